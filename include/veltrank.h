@@ -1,0 +1,110 @@
+/*
+ * Veltrank: usage statistics, the web message codec, gzip, the server's date and a lock.
+ *
+ * No function needs an earlier call, any thread may call any of them, and none throws. Texts are in
+ * the system code page (936 on Linux); a null text is the empty text. The library copies what it
+ * keeps. Unload it, or end the process, at any moment when no call is running.
+ */
+#ifndef VELTRANK_H
+#define VELTRANK_H
+
+#ifdef _WIN32
+#define VELTRANK_API
+#else
+#define VELTRANK_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+class CStringArray;
+extern "C" {
+#else
+typedef struct CStringArray CStringArray;
+#endif
+
+/* Results. A function that lists none always returns VELTRANK_OK. */
+enum {
+  VELTRANK_OK = 0,
+  VELTRANK_GZIP_FAILED = -1,
+  VELTRANK_REQUEST_FAILED = 4,
+  VELTRANK_NO_DATE = 5,
+  VELTRANK_CODEC_FAILED = 6
+};
+
+/* ---- Settings ---- */
+
+/*
+ * Names the configuration INI file by its full path, and logs that path. The file is read only when
+ * a value is needed. Waits for the lock. Ordinal 5.
+ */
+VELTRANK_API int SetConfigInfoPath(const char* path);
+
+/* Keeps two texts about the host software. `unused` is never read. Ordinal 4. */
+VELTRANK_API int SetSoftInfo(const char* first, const void* unused, const char* second);
+
+/* Keeps the host's main window, given as the low 32 bits of its handle. Ordinal 23. */
+VELTRANK_API int SetMainHwnd(int window);
+
+/* ---- Usage statistics ---- */
+
+/*
+ * Starts recording this run in "rockeyInfo.ini" beside the library: at once, every five minutes and
+ * at unload. Three seconds after the first record, earlier runs are reported, so call
+ * SetConfigInfoPath first. Another call changes the ids and the version of the same run.
+ *
+ * The version is the first `versionLength` bytes at `version`, or those before a zero byte among
+ * them. Waits for the lock. Ordinal 16.
+ */
+VELTRANK_API int RegUserInfo(int softId, int areaId, const char* version, int versionLength);
+
+/*
+ * Sets the run's key-use text, before or after RegUserInfo: entries "code,second code,mode" joined
+ * by "|", with a user name as the second field in mode 9. At most 999 bytes are reported, and a run
+ * without a valid entry is not reported at all. Waits for the lock. Ordinal 19.
+ */
+VELTRANK_API int SetUseRockeyInfo(const char* text);
+
+/* ---- The process-wide lock ---- */
+
+/*
+ * Take and leave the lock. Its holder may take it again, and leaves it once for each time. Records
+ * and reports wait while the host holds it. A report holds it across two requests, each of which
+ * may take 3000 seconds when a server does not answer. Ordinals 21 and 22.
+ */
+VELTRANK_API int Section_Begin(void);
+VELTRANK_API int Section_End(void);
+
+/* ---- Gzip ---- */
+
+/*
+ * Packs `inLen` bytes (fewer than 2^31) into one gzip member. `*outLen` holds the capacity of
+ * `out`; inLen + inLen / 1000 + 32 bytes always suffice. Ordinal 25. Returns VELTRANK_OK and sets
+ * `*outLen` to the member's length; a positive count      of input bytes not yet taken in when
+ * `out` became full; VELTRANK_GZIP_FAILED  for null or empty input, or when `out` became full after
+ * that.
+ */
+VELTRANK_API int gzipcompress(const unsigned char* in, unsigned int inLen, unsigned char* out,
+                              unsigned int* outLen);
+
+/*
+ * Unpacks the first gzip member of `in`. `*outLen` holds the capacity of `out`. Ordinal 26. Returns
+ *   VELTRANK_OK           and sets `*outLen` to the bytes written, which is 0 for empty input. When
+ *                         that equals the capacity, there may have been more;
+ *   VELTRANK_GZIP_FAILED  for data that are not gzip, damaged or cut short.
+ */
+VELTRANK_API int gzipdecompress(const unsigned char* in, unsigned int inLen, unsigned char* out,
+                                unsigned int* outLen);
+
+/* ---- Memory ---- */
+
+/*
+ * Release a buffer (ordinal 3) or an array of texts (ordinal 17) that this library allocated, never
+ * one of the host's own. Null does nothing. At present no function hands out either.
+ */
+VELTRANK_API int DeleteMem(void* buffer);
+VELTRANK_API int DeleteMemStringArray(CStringArray* array);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELTRANK_H */

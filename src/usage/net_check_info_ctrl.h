@@ -1,0 +1,76 @@
+// The usage statistics: what the host registered, and the thread that records and reports its runs.
+#pragma once
+
+#include <memory>
+
+#include "common/spin_lock.h"
+#include "common/stop_signal.h"
+#include "platform/mfc/string.h"
+#include "platform/module_thread.h"
+
+struct CurRunInfo {
+  int nSoftId = -1;
+  int nAreaId = -1;
+  CString strVersion;
+};
+
+struct RecorderTiming {
+  // From the end of one record to the next.
+  DWORD recordPeriodMs = 300000;
+};
+
+// Any thread may call the public members. They hold g_csGlobal for their whole work unless they
+// say otherwise, and a file that cannot be written is no failure to them.
+class CNetCheckInfoCtrl {
+ public:
+  explicit CNetCheckInfoCtrl(RecorderTiming timing = {}) : m_timing(timing) {}
+  // Stops the recorder, then writes the final record.
+  virtual ~CNetCheckInfoCtrl();
+
+  // Keeps the two texts, without waiting for g_csGlobal.
+  void SetSoftInfo(CString first, CString second);
+
+  // Replaces the current run's ids and version, and starts the recorder once in a load.
+  void StartRunRecord(int softId, int areaId, const CString& version);
+
+  // Replaces the current run's key-use text.
+  void SetUseRockeyInfo(const CString& text);
+
+  // Writes one record; the first of a load archives the run before. Returns false only when the
+  // host has not registered a run.
+  bool RecordRun();
+
+  // Asks the recorder to stop and waits for it, never for g_csGlobal. For the unloading thread.
+  void StopRecorder();
+
+ private:
+  friend DWORD WINAPI RunRecordThreadProc(void* parameter);
+
+  static constexpr DWORD kNoRecordYet = 0xFFFFFFFF;
+
+  void RunRecorder();
+  void RunUnlessStopped(bool (CNetCheckInfoCtrl::*work)());
+  bool WriteRecord();
+  void EndRun();
+
+  CString m_strSoftInfo1;
+  CString m_strSoftInfo2;
+  std::unique_ptr<CurRunInfo> m_pCurRunInfo;
+  CString m_strRockeyInfo;
+  DWORD m_dwStartTick = kNoRecordYet;
+  CString m_strRunIniPath;
+  CString m_strSoftRunPwd;
+
+  const RecorderTiming m_timing;
+  CSpinLock m_softInfoLock;
+  CStopSignal m_stop;
+  CModuleThread m_recorder;
+};
+
+// The recorder thread. `parameter` is the CNetCheckInfoCtrl that it serves.
+DWORD WINAPI RunRecordThreadProc(void* parameter);
+
+extern CNetCheckInfoCtrl g_NetCheckInfoCtrl;
+
+// Whether this load has tried to start its recorder. Guarded by g_csGlobal.
+extern bool g_bRunRecordThreadStarted;
