@@ -1,0 +1,73 @@
+// What only the Linux build has to get right.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/ini.h"
+#include "platform/mfc/file.h"
+#include "support/sandbox.h"
+#include "usage/mac_address.h"
+
+namespace {
+
+using Posix = Hosted;
+
+TEST_F(Posix, TheLibraryExportsItsFunctionsAndNothingElse) {
+  Shell("nm -D --defined-only libVeltrank.so | cut -d' ' -f3 | sort | xargs >symbols");
+  EXPECT_EQ(Read("symbols"),
+            "DeleteMem DeleteMemStringArray RegUserInfo Section_Begin Section_End "
+            "SetConfigInfoPath SetMainHwnd SetSoftInfo SetUseRockeyInfo gzipcompress "
+            "gzipdecompress\n");
+}
+
+TEST_F(Posix, ShareModesHoldBetweenProcesses) {
+  CFile file;
+  ASSERT_TRUE(file.Open(Path("error.log"), CFile::modeCreate | CFile::modeWrite));
+  EXPECT_EQ(RunHost("load use"), 0);
+  EXPECT_EQ(Read("error.log"), "");
+}
+
+TEST_F(Posix, ConcurrentIniWritersLoseNoKey) {
+  Write("a.ini", "");
+  const auto writeKeys = [&](const std::string& prefix) {
+    for (int i = 0; i < 50; ++i) {
+      while (!WriteIniString("S", (prefix + std::to_string(i)).c_str(), "v", Path("a.ini"))) {
+      }
+    }
+  };
+  std::thread other(writeKeys, "a");
+  writeKeys("b");
+  other.join();
+  EXPECT_EQ(ReadIniKeys("S", Path("a.ini")).size(), 100u);
+}
+
+TEST_F(Posix, AnIniWriteKeepsLinkAndPermissions) {
+  Shell("touch real.ini && chmod 640 real.ini && ln -s real.ini link.ini");
+  EXPECT_TRUE(WriteIniString("S", "k", "v", Path("link.ini")));
+  EXPECT_EQ(Shell("test -L link.ini && grep -q k=v real.ini && stat -c %a real.ini | grep -q 640"),
+            0);
+}
+
+TEST_F(Posix, AdaptersAreTheKernelsWithoutLoopback) {
+  Shell("cat /sys/class/net/*/address | tr a-f A-F >addresses");
+  char list[kMacAddressListSize];
+  if (GetMacAddressList(list) < 0) GTEST_SKIP() << "this machine has no adapter";
+  EXPECT_THAT(Read("addresses"), testing::HasSubstr(std::string(list, std::strcspn(list, "#"))));
+  EXPECT_THAT(list, testing::Not(testing::StartsWith("00:00:00:00:00:00")));
+}
+
+TEST_F(Posix, AForkedChildUnloadsWithoutTheRecorder) {
+  auto library = Load();
+  library->RegUserInfo(1, 2, "1.0", 3);
+  AwaitFirstRecord(*library);
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);
+    library.reset();
+    _exit(0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace

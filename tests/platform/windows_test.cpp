@@ -1,0 +1,52 @@
+// What only the DLL has to get right.
+#include "support/sandbox.h"
+
+namespace {
+
+using Windows = Hosted;
+
+TEST_F(Windows, TheCodePageIsTheChineseOne) { EXPECT_EQ(GetACP(), 936u); }
+
+TEST_F(Windows, ExportsHaveTheirNamesAndOrdinals) {
+  const std::map<int, const char*> exports = {
+      {3, "DeleteMem"},      {4, "SetSoftInfo"},           {5, "SetConfigInfoPath"},
+      {16, "RegUserInfo"},   {17, "DeleteMemStringArray"}, {19, "SetUseRockeyInfo"},
+      {21, "Section_Begin"}, {22, "Section_End"},          {23, "SetMainHwnd"},
+      {25, "gzipcompress"},  {26, "gzipdecompress"},
+  };
+  const auto library = Load();
+  for (int ordinal = 1; ordinal < 1000; ++ordinal) {
+    void* const function = FindSymbol(library->Handle(), MAKEINTRESOURCEA(ordinal));
+    ASSERT_EQ(function != nullptr, exports.contains(ordinal)) << ordinal;
+    if (!function) continue;
+    EXPECT_EQ(function, FindSymbol(library->Handle(), exports.at(ordinal))) << ordinal;
+  }
+}
+
+TEST_F(Windows, OnlySystemLibrariesAreImported) {
+  Shell("x86_64-w64-mingw32-objdump -p Veltrank.dll | sed -n 's/.*DLL Name: //p' >imports");
+  EXPECT_THAT(Read("imports"), testing::HasSubstr("KERNEL32.dll"));
+  EXPECT_EQ(Shell("! grep -viE '^(advapi32|bcrypt|crypt32|gdi32|iphlpapi|kernel32|msvcrt|user32|"
+                  "ws2_32).dll$' imports"),
+            0);
+}
+
+// As when a plug-in uses the library from its own DllMain: the recorder never gets to begin.
+TEST_F(Windows, AWholeRunUnderTheLoadersLockDoesNotHang) {
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  const auto lock =
+      reinterpret_cast<LONG (*)(ULONG, ULONG*, ULONG_PTR*)>(FindSymbol(ntdll, "LdrLockLoaderLock"));
+  const auto unlock =
+      reinterpret_cast<LONG (*)(ULONG, ULONG_PTR)>(FindSymbol(ntdll, "LdrUnlockLoaderLock"));
+  ULONG_PTR cookie;
+  ASSERT_EQ(lock(0, nullptr, &cookie), 0);
+  Load()->RegUserInfo(1, 2, "1.0", 3);
+  unlock(0, cookie);
+  EXPECT_FALSE(IsLibraryLoaded());
+  EXPECT_EQ(RunFile("CurRun")["RunMode"], "0");
+  // New threads, and the library, still work.
+  std::thread([&] { Load()->RegUserInfo(1, 2, "2.0", 3); }).join();
+  EXPECT_EQ(RunFile("CurRun")["Ver"], "2.0");
+}
+
+}  // namespace

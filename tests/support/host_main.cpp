@@ -1,0 +1,136 @@
+// A host for tests that end, kill or watch a whole process. It loads the library from the current
+// folder, follows the steps on its command line and returns from main with the library as it is.
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "support/library.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path g_folder = std::filesystem::current_path();
+// Never destroyed: unloading is a step of its own.
+Library* g_library = nullptr;
+std::mt19937 g_random{std::random_device()()};
+
+void Require(bool holds, const std::string& failure) {
+  if (holds) return;
+  std::fprintf(stderr, "test host: %s\n", failure.c_str());
+  std::_Exit(1);
+}
+
+void Load() { g_library = new Library(std::filesystem::path(".") / kLibraryName); }
+
+void Unload() {
+  delete g_library;
+  g_library = nullptr;
+  Require(!IsLibraryLoaded(), "the library is still loaded");
+}
+
+void Register() {
+  g_library->RegUserInfo(7, 8, "1.0", 3);
+  g_library->SetUseRockeyInfo("A,B,1");
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ostringstream text;
+  text << std::ifstream(g_folder / name, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+void AwaitRecord(bool withEndTime) {
+  const auto isThere = [&] {
+    g_library->Section_Begin();
+    const std::string file = ReadFile("rockeyInfo.ini");
+    g_library->Section_End();
+    return file.find("RunMode=1") != std::string::npos &&
+           (file.find("EndTime=0") == std::string::npos) == withEndTime;
+  };
+  Require(Eventually(isThere), "no record");
+}
+
+// Half of the pauses are none at all. The others are too short for a sleep to measure out.
+void PauseAtRandom(int maxMicroseconds) {
+  const int length = static_cast<int>(g_random() % (2 * maxMicroseconds)) - maxMicroseconds;
+  const auto end = std::chrono::steady_clock::now() + length * 1us;
+  while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
+}
+
+void Use() {
+  const unsigned char text[16] = "some text";
+  unsigned char packed[64];
+  unsigned int packedSize = sizeof packed;
+  Require(g_library->gzipcompress(text, sizeof text, packed, &packedSize) == 0, "gzip failed");
+  g_library->SetConfigInfoPath("config.ini");
+  g_library->SetSoftInfo("first", nullptr, "second");
+}
+
+// The first rounds leave behind what the system keeps once per process.
+void Rounds(int count, bool withUse) {
+  constexpr int kWarmUpRounds = 20;
+  constexpr size_t kAllowedGrowthPerRound = 16;
+  const auto run = [&](int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      std::filesystem::remove("error.log");
+      if (i % 10 == 0) std::filesystem::remove("rockeyInfo.ini");
+      Load();
+      if (withUse) Use();
+      Register();
+      PauseAtRandom(kOnWindows ? 20000 : 3000);
+      Unload();
+    }
+    std::this_thread::sleep_for(200ms);
+  };
+  run(kWarmUpRounds);
+  const int threads = CountThreads();
+  const int handles = CountHandles();
+  const size_t heap = HeapBytesInUse();
+  run(count);
+  Require(Eventually([&] { return CountThreads() <= threads; }), "threads are left");
+  std::printf("handles %d -> %d, heap %zu -> %zu\n", handles, CountHandles(), heap,
+              HeapBytesInUse());
+  std::fflush(stdout);
+  Require(CountHandles() <= handles, "handles are left");
+  Require(HeapBytesInUse() <= heap + 4096 + count * kAllowedGrowthPerRound, "the heap grows");
+}
+
+void LockOnAnotherThread() {
+  std::thread([] { g_library->Section_Begin(); }).join();
+}
+
+using Argument = const std::string&;
+
+const std::map<std::string, std::function<void(Argument)>> kSteps = {
+    {"load", [](Argument) { Load(); }},
+    {"unload", [](Argument) { Unload(); }},
+    {"kill", [](Argument) { KillProcess(); }},
+    {"register", [](Argument) { Register(); }},
+    {"use", [](Argument) { Use(); }},
+    {"lock", [](Argument) { g_library->Section_Begin(); }},
+    {"lock-elsewhere", [](Argument) { LockOnAnotherThread(); }},
+    {"leave-folder", [](Argument) { std::filesystem::current_path("/"); }},
+    {"await-first-record", [](Argument) { AwaitRecord(false); }},
+    {"await-later-record", [](Argument) { AwaitRecord(true); }},
+    {"sleep-ms", [](Argument time) { std::this_thread::sleep_for(std::stoi(time) * 1ms); }},
+    {"skip-ms", [](Argument time) { SkipTime(g_library->Handle(), std::stoi(time) * 1ms); }},
+    {"pause-up-to-us", [](Argument time) { PauseAtRandom(std::stoi(time)); }},
+    {"rounds", [](Argument count) { Rounds(std::stoi(count), false); }},
+    {"rounds-with-use", [](Argument count) { Rounds(std::stoi(count), true); }},
+};
+
+}  // namespace
+
+// A step is "name" or "name=argument".
+int main(int count, char** arguments) {
+  for (int i = 1; i < count; ++i) {
+    const std::string step = arguments[i];
+    const size_t equals = step.find('=');
+    kSteps.at(step.substr(0, equals))(step.substr(equals + 1));
+  }
+}
