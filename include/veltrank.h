@@ -73,6 +73,28 @@ VELTRANK_API int SetUseRockeyInfo(const char* text);
 VELTRANK_API int Section_Begin(void);
 VELTRANK_API int Section_End(void);
 
+/* ---- Web messages ---- */
+
+/*
+ * Convert a message to the web side's form (ordinal 7) and back (ordinal 8). Input and output are
+ * both AES-128 ECB ciphertext, filled up with zero bytes, under the date key: the first 16
+ * lowercase hexadecimal digits of the MD5 of the build's DateKeyWord followed by the local date as
+ * "[2020-08-13]". Zero bytes at the end of a message are lost.
+ *
+ * No capacity is passed. The decode writes at most `inLen` bytes. With a public key of k bytes (128
+ * for 1024 bits) the encode writes at most
+ *     16 * ceil(4 * ceil(k * max(1, ceil(inLen / (k - 11))) / 3) / 16)
+ * bytes; 2 * inLen + 2 * k always suffice.
+ *
+ * Each RSA block prints a line on standard output. Return VELTRANK_OK with `*outLen` set, or
+ * VELTRANK_CODEC_FAILED with `out` and `*outLen` untouched. The encode cannot tell a wrong date
+ * key.
+ */
+VELTRANK_API int DoQXWebEncode(const unsigned char* in, unsigned int inLen, unsigned char* out,
+                               unsigned int* outLen);
+VELTRANK_API int DoQXWebDecode(const unsigned char* in, unsigned int inLen, unsigned char* out,
+                               unsigned int* outLen);
+
 /* ---- Gzip ---- */
 
 /*
