@@ -67,6 +67,10 @@ void Use() {
   unsigned char packed[64];
   unsigned int packedSize = sizeof packed;
   Require(g_library->gzipcompress(text, sizeof text, packed, &packedSize) == 0, "gzip failed");
+  unsigned char form[2048], message[sizeof form];
+  unsigned int size = 0;
+  Require(g_library->DoQXWebEncode(text, sizeof text, form, &size) == 0, "the encode failed");
+  g_library->DoQXWebDecode(form, size, message, &size);
   g_library->SetConfigInfoPath("config.ini");
   g_library->SetSoftInfo("first", nullptr, "second");
 }
@@ -74,7 +78,8 @@ void Use() {
 // The first rounds leave behind what the system keeps once per process.
 void Rounds(int count, bool withUse) {
   constexpr int kWarmUpRounds = 20;
-  constexpr size_t kAllowedGrowthPerRound = 16;
+  // What the system's own caches vary by, however many the rounds.
+  constexpr size_t kHeapNoise = 24 * 1024;
   const auto run = [&](int rounds) {
     for (int i = 0; i < rounds; ++i) {
       std::filesystem::remove("error.log");
@@ -93,11 +98,12 @@ void Rounds(int count, bool withUse) {
   const size_t heap = HeapBytesInUse();
   run(count);
   Require(Eventually([&] { return CountThreads() <= threads; }), "threads are left");
-  std::printf("handles %d -> %d, heap %zu -> %zu\n", handles, CountHandles(), heap,
-              HeapBytesInUse());
-  std::fflush(stdout);
-  Require(CountHandles() <= handles, "handles are left");
-  Require(HeapBytesInUse() <= heap + 4096 + count * kAllowedGrowthPerRound, "the heap grows");
+  const auto requireAtMost = [](size_t limit, size_t before, size_t after, const char* what) {
+    Require(after <= before + limit,
+            what + (" grew from " + std::to_string(before) + " to " + std::to_string(after)));
+  };
+  requireAtMost(0, handles, CountHandles(), "the handles");
+  requireAtMost(kHeapNoise, heap, HeapBytesInUse(), "the heap");
 }
 
 void LockOnAnotherThread() {

@@ -24,6 +24,8 @@ class Library {
   decltype(&::name) const name = reinterpret_cast<decltype(&::name)>(FindSymbol(m_handle, #name))
   EXPORT(DeleteMem);
   EXPORT(DeleteMemStringArray);
+  EXPORT(DoQXWebDecode);
+  EXPORT(DoQXWebEncode);
   EXPORT(RegUserInfo);
   EXPORT(Section_Begin);
   EXPORT(Section_End);

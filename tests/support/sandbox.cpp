@@ -16,11 +16,27 @@ std::string OnSystem(const std::string& path) { return (kOnWindows ? "Z:" : "") 
 
 }  // namespace
 
-std::string RandomBytes(size_t size) {
-  std::mt19937 random(size);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  return bytes;
+Texts LinesOf(const std::string& text) {
+  Texts lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line); lines.push_back(line)) {
+    if (line.ends_with('\r')) line.pop_back();
+  }
+  return lines;
+}
+
+Texts OutputOf(const std::function<void()>& work) {
+  testing::internal::CaptureStdout();
+  work();
+  const std::string output = testing::internal::GetCapturedStdout();
+  // What a failed expectation printed is in there too.
+  if (testing::Test::HasFailure()) std::fputs(output.c_str(), stdout);
+  return LinesOf(output);
+}
+
+void OnEightThreads(const std::function<void(int)>& work) {
+  std::vector<std::jthread> threads;
+  for (int number = 0; number < 8; ++number) threads.emplace_back(work, number);
 }
 
 Fake<DWORD(HMODULE, char*, DWORD)> FakeModulePath(std::string path) {
@@ -81,10 +97,8 @@ Texts Sandbox::Log() const {
 
 IniSection Sandbox::RunFile(const std::string& section) const {
   IniSection values;
-  std::istringstream file(Read("rockeyInfo.ini"));
   std::string current;
-  for (std::string line; std::getline(file, line);) {
-    if (line.ends_with('\r')) line.pop_back();
+  for (const std::string& line : LinesOf(Read("rockeyInfo.ini"))) {
     const size_t equals = line.find('=');
     if (line.starts_with('[')) current = line;
     if (current == "[" + section + "]" && equals != line.npos) {
@@ -101,7 +115,7 @@ std::unique_ptr<Library> Hosted::Load() const {
 }
 
 int Hosted::RunHost(const std::string& steps, const std::string& setup) const {
-  return Shell(setup + "\ntimeout 240 " HOST_COMMAND " " + steps);
+  return Shell(setup + "\ntimeout 240 " HOST_COMMAND " " + steps + " >host.out");
 }
 
 IniSection Hosted::AwaitFirstRecord(const Library& library) const {

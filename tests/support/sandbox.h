@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "common/code_page.h"
+#include "support/bytes.h"
 #include "support/library.h"
 #include "support/seams.h"
 
@@ -31,19 +32,13 @@ inline void PrintTo(const CString& text, std::ostream* out) {
 // Returns `utf8` in code page 936.
 inline std::string Ansi(const std::string& utf8) { return ChineseText(utf8.c_str()).GetString(); }
 
-// Takes over a new[] text.
-inline std::string Take(char* text) { return std::unique_ptr<char[]>(text).get(); }
+Texts LinesOf(const std::string& text);
 
-inline const unsigned char* BytesOf(const std::string& text) {
-  return reinterpret_cast<const unsigned char*>(text.data());
-}
+// Returns the lines that `work` prints on standard output.
+Texts OutputOf(const std::function<void()>& work);
 
-inline unsigned char* BytesOf(std::string& text) {
-  return reinterpret_cast<unsigned char*>(text.data());
-}
-
-// The same bytes for the same size.
-std::string RandomBytes(size_t size);
+// Runs `work` on eight threads at once, each with its own number, and waits for them.
+void OnEightThreads(const std::function<void(int)>& work);
 
 // Makes every module report `path` as its file.
 Fake<DWORD(HMODULE, char*, DWORD)> FakeModulePath(std::string path);

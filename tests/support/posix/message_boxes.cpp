@@ -1,14 +1,9 @@
 #include "support/message_boxes.h"
 
-#include <gtest/gtest.h>
-
-#include <sstream>
+#include "support/sandbox.h"
 
 std::vector<std::string> MessageBoxesOf(const std::function<void()>& work) {
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(work());
-  std::istringstream output(testing::internal::GetCapturedStderr());
-  std::vector<std::string> texts;
-  for (std::string line; std::getline(output, line);) texts.push_back(line);
-  return texts;
+  return LinesOf(testing::internal::GetCapturedStderr());
 }
