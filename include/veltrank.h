@@ -63,6 +63,17 @@ VELTRANK_API int RegUserInfo(int softId, int areaId, const char* version, int ve
  */
 VELTRANK_API int SetUseRockeyInfo(const char* text);
 
+/* ---- The server's date ---- */
+
+/*
+ * Asks the server that "UpdateNetUrl" of the configuration names, or the build's default while no
+ * configuration file is named. Blocks for up to 3000 seconds. Ordinal 15. Returns
+ *   VELTRANK_OK              and sets `*days` to the days from 2011-01-01 to the server's date;
+ *   VELTRANK_REQUEST_FAILED  when no answer came or the configuration lacks the key;
+ *   VELTRANK_NO_DATE         when the answer holds no date of the years 1970 to 3000.
+ */
+VELTRANK_API int GetServerTime(int* days);
+
 /* ---- The process-wide lock ---- */
 
 /*

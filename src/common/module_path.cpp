@@ -30,11 +30,14 @@ CString GetModuleFolder(HMODULE module) { return GetFolderFromPath(GetModuleFile
 
 CString GetModuleParentFolder(HMODULE module) { return GetFolderFromPath(GetModuleFolder(module)); }
 
-CString GetDllFilePath() { return GetModuleFilePath(AfxGetApp()->m_hInstance); }
+CString GetDllFilePath() {
+  return g_strDllFilePath.IsEmpty() ? GetModuleFilePath(AfxGetApp()->m_hInstance)
+                                    : g_strDllFilePath;
+}
 
-CString GetDllFolder() { return GetModuleFolder(AfxGetApp()->m_hInstance); }
+CString GetDllFolder() { return GetFolderFromPath(GetDllFilePath()); }
 
-CString GetDllParentFolder() { return GetModuleParentFolder(AfxGetApp()->m_hInstance); }
+CString GetDllParentFolder() { return GetFolderFromPath(GetDllFolder()); }
 
 CString GetInstallRoot() {
   const CString parent = GetDllParentFolder();

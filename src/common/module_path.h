@@ -13,6 +13,10 @@ CString GetModuleFolder(HMODULE module);
 // Empty when the module's folder holds no backslash.
 CString GetModuleParentFolder(HMODULE module);
 
+// This library's own file, read once at load. Asking the system can take the loader's lock, for
+// which the recorder must not wait. While it is empty, the system is asked all the same.
+extern CString g_strDllFilePath;
+
 // The same for this library's own module.
 CString GetDllFilePath();
 CString GetDllFolder();

@@ -3,6 +3,7 @@
 #include "common/config.h"
 #include "common/lock.h"
 #include "common/log.h"
+#include "common/module_path.h"
 #include "frame/app.h"
 #include "platform/module_runtime.h"
 #include "usage/net_check_info_ctrl.h"
@@ -11,6 +12,7 @@ static CModuleRuntime g_moduleRuntime;
 AFX_MODULE_STATE g_moduleState;
 
 // Outlive everything that may log.
+CString g_strDllFilePath;
 CString g_strLogFolder;
 CString g_strLogFileName = "error.log";
 
@@ -26,7 +28,10 @@ std::atomic<CWnd*> g_pMainWnd = nullptr;
 
 // The last step of loading and the first of unloading.
 static struct ModuleEntry {
-  ModuleEntry() { AfxWinInit(CurrentModule()); }
+  ModuleEntry() {
+    AfxWinInit(CurrentModule());
+    g_strDllFilePath = GetDllFilePath();
+  }
   ~ModuleEntry() {
     AfxWinTerm();
     // The recorder reads the configuration path, which goes before the recorder's owner does.

@@ -1,7 +1,10 @@
 // The usage statistics: what the host registered, and the thread that records and reports its runs.
 #pragma once
 
+#include <json/forwards.h>
+
 #include <memory>
+#include <string>
 
 #include "common/spin_lock.h"
 #include "common/stop_signal.h"
@@ -17,6 +20,9 @@ struct CurRunInfo {
 struct RecorderTiming {
   // From the end of one record to the next.
   DWORD recordPeriodMs = 300000;
+  // From the first record to the report pass, so that the host's start-up calls do not wait behind
+  // a transfer.
+  DWORD reportDelayMs = 3000;
 };
 
 // Any thread may call the public members. They hold g_csGlobal for their whole work unless they
@@ -40,6 +46,11 @@ class CNetCheckInfoCtrl {
   // host has not registered a run.
   bool RecordRun();
 
+  // One report pass: sends the archived runs to both services, and takes them out of the archive as
+  // soon as one transfer has completed. Returns false when there were runs to send and neither
+  // transfer completed, or the password is unusable.
+  bool SendRunRecords();
+
   // Asks the recorder to stop and waits for it, never for g_csGlobal. For the unloading thread.
   void StopRecorder();
 
@@ -52,6 +63,13 @@ class CNetCheckInfoCtrl {
   void RunUnlessStopped(bool (CNetCheckInfoCtrl::*work)());
   bool WriteRecord();
   void EndRun();
+
+  // Return whether the transfer completed.
+  bool SendToBakServer(const Json::Value& records);
+  bool SendToOpenApi(const CString& baseUrl, const CString& appKey, const char* data);
+
+  // Sets *out, released with delete[]. Returns false unless the password has 32 characters.
+  static bool EncryptToBase64(const CString& password, const std::string& data, char** out);
 
   CString m_strSoftInfo1;
   CString m_strSoftInfo2;

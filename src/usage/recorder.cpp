@@ -6,6 +6,7 @@
 #include "common/module_path.h"
 #include "common/no_throw.h"
 #include "common/strings.h"
+#include "net/http_transfer.h"
 #include "usage/current_time.h"
 #include "usage/mac_address.h"
 #include "usage/net_check_info_ctrl.h"
@@ -36,6 +37,7 @@ HeldLock PollGlobalLock(Pause pauseAndGoOn) {
 void WarmUpForRecorder() {
   char addresses[kMacAddressListSize];
   GetMacAddressList(addresses);
+  PrepareHttp();
 }
 
 }  // namespace
@@ -88,9 +90,16 @@ DWORD WINAPI RunRecordThreadProc(void* parameter) {
 }
 
 void CNetCheckInfoCtrl::RunRecorder() {
-  do {
+  RunUnlessStopped(&CNetCheckInfoCtrl::RecordRun);
+  const DWORD firstRecordEnd = GetTickCount();
+  if (m_stop.Wait(m_timing.reportDelayMs)) return;
+  RunUnlessStopped(&CNetCheckInfoCtrl::SendRunRecords);
+
+  const DWORD period = m_timing.recordPeriodMs;
+  const DWORD elapsed = std::min(GetTickCount() - firstRecordEnd, period);
+  for (DWORD wait = period - elapsed; !m_stop.Wait(wait); wait = period) {
     RunUnlessStopped(&CNetCheckInfoCtrl::RecordRun);
-  } while (!m_stop.Wait(m_timing.recordPeriodMs));
+  }
 }
 
 // The unloading thread may itself hold the lock, so a stop request must end the wait for it.

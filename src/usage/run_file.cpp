@@ -64,6 +64,15 @@ void CRunFile::ArchiveCurrent() const {
   WriteCurrent(&RunRecord::endTime, kNoEndTime);
 }
 
+std::vector<RunRecord> CRunFile::ReadArchive(const CStopSignal& stop) const {
+  std::vector<RunRecord> runs;
+  for (const int number : ArchivedNumbers()) {
+    if (stop.IsSet()) return {};
+    if (auto run = ReadArchived(number)) runs.push_back(std::move(*run));
+  }
+  return runs;
+}
+
 // Goes by the keys that are there: a damaged count can cover two billion numbers.
 std::vector<int> CRunFile::ArchivedNumbers() const {
   const int count = ReadCount();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/stop_signal.h"
 #include "platform/mfc/string.h"
 
 // The eight values of one run, as they stand in the file.
@@ -32,11 +33,9 @@ class CRunFile {
   // Adds the run that the file holds as current to the archive, if it has a "Mac" and an end.
   void ArchiveCurrent() const;
 
-  // Returns the numbers, in ascending order, under which the count covers a run.
-  std::vector<int> ArchivedNumbers() const;
-
-  // Returns nothing unless all eight values can be read.
-  std::optional<RunRecord> ReadArchived(int number) const;
+  // Returns, by ascending number, the runs within the count whose eight values can all be read.
+  // Returns none when `stop` is set meanwhile.
+  std::vector<RunRecord> ReadArchive(const CStopSignal& stop) const;
 
   // Takes every archived run out of the count. Their keys stay until they are written over.
   void ResetArchive() const;
@@ -44,6 +43,8 @@ class CRunFile {
  private:
   int ReadCount() const;
   int NextNumber() const;
+  std::vector<int> ArchivedNumbers() const;
+  std::optional<RunRecord> ReadArchived(int number) const;
 
   const CString m_path;
 };

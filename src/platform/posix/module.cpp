@@ -1,5 +1,4 @@
-// A module handle is the loader's link map, as dlopen returns it. Nothing here takes the loader's
-// lock (dladdr would), because the recorder asks for the module's path while the library unloads.
+// A module handle is the loader's link map, as dlopen returns it.
 #include <dlfcn.h>
 #include <link.h>
 

@@ -1,10 +1,31 @@
 #include "platform/module_runtime.h"
 
+#include <curl/curl.h>
 #include <dlfcn.h>
+#include <openssl/crypto.h>
 
 #include "platform/posix/text.h"
 
-CModuleRuntime::CModuleRuntime() { OpenConverters(); }
+namespace {
+
+// libcurl's initialisation is never undone, and its name lookups can outlast a transfer.
+void KeepLibcurlLoaded() {
+  Dl_info library;
+  if (!dladdr(reinterpret_cast<void*>(&curl_easy_init), &library)) return;
+  if (void* handle = dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) {
+    dlclose(handle);
+  }
+}
+
+}  // namespace
+
+CModuleRuntime::CModuleRuntime() {
+  OpenConverters();
+  KeepLibcurlLoaded();
+  // An exit handler that libcrypto registered after this point would run before the recorder has
+  // been stopped, and pull the ground from under an HTTPS transfer.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+}
 
 CModuleRuntime::~CModuleRuntime() { CloseConverters(); }
 

@@ -1,0 +1,52 @@
+#include "net/http_request.h"
+
+#include "common/log.h"
+#include "net/http_transfer.h"
+
+namespace {
+
+constexpr int kTimeoutSeconds = 3000;
+
+bool Conclude(CURLcode result, const std::string& answer, CString& response) {
+  if (result != CURLE_OK) {
+    WriteLog("SendHttpRequest Error:", result);
+    return false;
+  }
+  response = answer.c_str();
+  return true;
+}
+
+CString ParameterText(const CStringArray& names, const CStringArray& values) {
+  CString text;
+  for (int i = 0; i < names.GetSize(); ++i) {
+    if (i > 0) text += '&';
+    text += names[i] + "=" + values[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+bool SendHttpRequest(const CString& url, const std::string& body, CString& response,
+                     const CStopSignal* stop) {
+  std::string answer;
+  const CURLcode result = HttpPost(url.GetString(), body, &answer, kTimeoutSeconds, stop);
+  return Conclude(result, answer, response);
+}
+
+int HttpGetQuery(const CString& url, const CString& query, CString& response,
+                 const CStopSignal* stop) {
+  std::string answer;
+  const CURLcode result = HttpGet((url + "?" + query).GetString(), &answer, kTimeoutSeconds, stop);
+  return Conclude(result, answer, response);
+}
+
+int HttpPostWithParams(const CString& url, const CStringArray& names, const CStringArray& values,
+                       CString& response) {
+  return SendHttpRequest(url, ParameterText(names, values).GetString(), response);
+}
+
+int HttpGetWithParams(const CString& url, const CStringArray& names, const CStringArray& values,
+                      CString& response) {
+  return HttpGetQuery(url, ParameterText(names, values), response);
+}
