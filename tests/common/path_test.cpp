@@ -41,6 +41,7 @@ TEST(ModulePaths, FoldersFollowFromTheModulesFile) {
     EXPECT_EQ(GetDllFilePath(), file);
     EXPECT_EQ(GetDllFolder(), folder);
     EXPECT_EQ(GetDllParentFolder(), parent);
+    EXPECT_EQ(GetModuleParentFolder(nullptr), parent);
     EXPECT_EQ(GetInstallRoot(), root);
     EXPECT_EQ(GetDllUpperFolder(), upper);
   }
@@ -57,6 +58,7 @@ TEST(ModulePaths, APathOfAnyLengthIsReadWhole) {
 }
 
 TEST(ModulePaths, AnExceptionIsShownAndGivesTheEmptyText) {
+  g_strDllFilePath.Empty();
   const Fake failing(seam::GetModuleFileNameA, [](auto...) -> DWORD { throw std::bad_alloc(); });
   EXPECT_THAT(MessageBoxesOf([] {
                 EXPECT_EQ(GetDllFolder(), "");

@@ -31,7 +31,7 @@ TEST_F(Frame, TheConfigurationPathIsLoggedBesideTheLibrary) {
 
 TEST_F(Frame, TheLibraryFindsItsFolderAfterTheHostHasLeftIt) {
   EXPECT_EQ(RunHost("load leave-folder use unload"), 0);
-  EXPECT_THAT(Log(), testing::Contains("config.ini,1"));
+  EXPECT_THAT(Log(), testing::Contains("./config.ini,1"));
 }
 
 TEST_F(Frame, TheLockIsReentrantAndExcludesOtherThreads) {

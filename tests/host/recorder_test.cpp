@@ -58,6 +58,17 @@ TEST_F(HostedRecorder, TheFinalRecordIsWrittenHoweverTheHostEnds) {
   EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "4");
 }
 
+TEST_F(HostedRecorder, AKilledHostsRunIsArchivedAsOfItsLastPeriodicRecord) {
+  EXPECT_EQ(RunHost("load skip-ms=0 register await-first-record sleep-ms=500 skip-ms=300000 "
+                    "await-later-record kill"),
+            kKilledStatus);
+  const std::string end = RunFile("CurRun")["EndTime"];
+  EXPECT_EQ(RunHost("load register unload"), 0);
+  EXPECT_THAT(
+      RunFile("RunRockeyInfo"),
+      testing::IsSupersetOf(IniSection{{"RunCount", "1"}, {"RunMode1", "1"}, {"EndTime1", end}}));
+}
+
 TEST_F(HostedRecorder, AHostKilledBeforeItsSecondRecordIsNotArchived) {
   EXPECT_EQ(RunHost("load register await-first-record kill"), kKilledStatus);
   EXPECT_EQ(RunFile("CurRun")["RunMode"], "1");

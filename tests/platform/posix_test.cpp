@@ -14,7 +14,8 @@ using Posix = Hosted;
 TEST_F(Posix, TheLibraryExportsItsFunctionsAndNothingElse) {
   Shell("nm -D --defined-only libVeltrank.so | cut -d' ' -f3 | sort | xargs >symbols");
   EXPECT_EQ(Read("symbols"),
-            "DeleteMem DeleteMemStringArray DoQXWebDecode DoQXWebEncode RegUserInfo Section_Begin "
+            "DeleteMem DeleteMemStringArray DoQXWebDecode DoQXWebEncode GetServerTime RegUserInfo "
+            "Section_Begin "
             "Section_End "
             "SetConfigInfoPath SetMainHwnd SetSoftInfo SetUseRockeyInfo gzipcompress "
             "gzipdecompress\n");

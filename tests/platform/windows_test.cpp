@@ -9,19 +9,11 @@ TEST_F(Windows, TheCodePageIsTheChineseOne) { EXPECT_EQ(GetACP(), 936u); }
 
 TEST_F(Windows, ExportsHaveTheirNamesAndOrdinals) {
   const std::map<int, const char*> exports = {
-      {3, "DeleteMem"},
-      {4, "SetSoftInfo"},
-      {5, "SetConfigInfoPath"},
-      {7, "DoQXWebEncode"},
-      {8, "DoQXWebDecode"},
-      {16, "RegUserInfo"},
-      {17, "DeleteMemStringArray"},
-      {19, "SetUseRockeyInfo"},
-      {21, "Section_Begin"},
-      {22, "Section_End"},
-      {23, "SetMainHwnd"},
-      {25, "gzipcompress"},
-      {26, "gzipdecompress"},
+      {3, "DeleteMem"},      {4, "SetSoftInfo"},           {5, "SetConfigInfoPath"},
+      {7, "DoQXWebEncode"},  {8, "DoQXWebDecode"},         {15, "GetServerTime"},
+      {16, "RegUserInfo"},   {17, "DeleteMemStringArray"}, {19, "SetUseRockeyInfo"},
+      {21, "Section_Begin"}, {22, "Section_End"},          {23, "SetMainHwnd"},
+      {25, "gzipcompress"},  {26, "gzipdecompress"},
   };
   const auto library = Load();
   for (int ordinal = 1; ordinal < 1000; ++ordinal) {

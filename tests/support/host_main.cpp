@@ -33,6 +33,8 @@ void Unload() {
   Require(!IsLibraryLoaded(), "the library is still loaded");
 }
 
+void Configure() { g_library->SetConfigInfoPath("./config.ini"); }
+
 void Register() {
   g_library->RegUserInfo(7, 8, "1.0", 3);
   g_library->SetUseRockeyInfo("A,B,1");
@@ -71,7 +73,7 @@ void Use() {
   unsigned int size = 0;
   Require(g_library->DoQXWebEncode(text, sizeof text, form, &size) == 0, "the encode failed");
   g_library->DoQXWebDecode(form, size, message, &size);
-  g_library->SetConfigInfoPath("config.ini");
+  Configure();
   g_library->SetSoftInfo("first", nullptr, "second");
 }
 
@@ -106,6 +108,16 @@ void Rounds(int count, bool withUse) {
   requireAtMost(kHeapNoise, heap, HeapBytesInUse(), "the heap");
 }
 
+void PrintServerTime() {
+  int days = -7;
+  const int result = g_library->GetServerTime(&days);
+  std::printf("%d %d\n", result, days);
+}
+
+void AwaitFile(const std::string& name) {
+  Require(Eventually([&] { return std::filesystem::exists(g_folder / name); }), "no " + name);
+}
+
 void LockOnAnotherThread() {
   std::thread([] { g_library->Section_Begin(); }).join();
 }
@@ -117,6 +129,9 @@ const std::map<std::string, std::function<void(Argument)>> kSteps = {
     {"unload", [](Argument) { Unload(); }},
     {"kill", [](Argument) { KillProcess(); }},
     {"register", [](Argument) { Register(); }},
+    {"configure", [](Argument) { Configure(); }},
+    {"print-server-time", [](Argument) { PrintServerTime(); }},
+    {"await", AwaitFile},
     {"use", [](Argument) { Use(); }},
     {"lock", [](Argument) { g_library->Section_Begin(); }},
     {"lock-elsewhere", [](Argument) { LockOnAnotherThread(); }},

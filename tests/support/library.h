@@ -26,6 +26,7 @@ class Library {
   EXPORT(DeleteMemStringArray);
   EXPORT(DoQXWebDecode);
   EXPORT(DoQXWebEncode);
+  EXPORT(GetServerTime);
   EXPORT(RegUserInfo);
   EXPORT(Section_Begin);
   EXPORT(Section_End);

@@ -27,7 +27,8 @@ inline constexpr int kKilledStatus = 137;
 // Runs a command of the machine's own shell, also from under Wine. Returns its exit status.
 int RunShell(const std::string& command);
 
-// Test host only: makes the loaded library's tick count jump ahead.
+// Test host only: makes the loaded library's tick count jump ahead. Call it once before the
+// recorder starts, which on Windows may keep the address of the call.
 void SkipTime(void* library, std::chrono::milliseconds time);
 
 // Returns true as soon as `condition` holds, or false after a time that only a fault can take.

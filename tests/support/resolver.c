@@ -1,6 +1,6 @@
 /* Stands in for the name service in every test process, under Wine too, so that no query leaves
  * the machine: "localhost" and "service.test" are 127.0.0.1, "stalled.test" gets no answer for
- * half a minute, and no other name exists. */
+ * four seconds, and no other name exists. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <netdb.h>
@@ -9,7 +9,7 @@
 
 int getaddrinfo(const char* name, const char* service, const struct addrinfo* hints,
                 struct addrinfo** result) {
-  if (name && strcmp(name, "stalled.test") == 0) sleep(30);
+  if (name && strcmp(name, "stalled.test") == 0) sleep(4);
   if (name && (strcmp(name, "localhost") == 0 || strcmp(name, "service.test") == 0)) {
     name = "127.0.0.1";
   }

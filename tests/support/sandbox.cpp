@@ -4,6 +4,8 @@
 #include <random>
 #include <sstream>
 
+#include "common/module_path.h"
+
 namespace {
 
 std::string UniqueRoot() {
@@ -15,6 +17,12 @@ std::string UniqueRoot() {
 std::string OnSystem(const std::string& path) { return (kOnWindows ? "Z:" : "") + path; }
 
 }  // namespace
+
+std::string LocalTimeText(const char* format) {
+  const time_t now = time(nullptr);
+  char text[64];
+  return {text, strftime(text, sizeof text, format, localtime(&now))};
+}
 
 Texts LinesOf(const std::string& text) {
   Texts lines;
@@ -40,6 +48,7 @@ void OnEightThreads(const std::function<void(int)>& work) {
 }
 
 Fake<DWORD(HMODULE, char*, DWORD)> FakeModulePath(std::string path) {
+  g_strDllFilePath.Empty();
   return {seam::GetModuleFileNameA, [path](HMODULE, char* out, DWORD room) {
             out[path.copy(out, room - 1)] = '\0';
             return std::min<DWORD>(path.size(), room);

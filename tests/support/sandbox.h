@@ -32,6 +32,9 @@ inline void PrintTo(const CString& text, std::ostream* out) {
 // Returns `utf8` in code page 936.
 inline std::string Ansi(const std::string& utf8) { return ChineseText(utf8.c_str()).GetString(); }
 
+// The local time as strftime writes it.
+std::string LocalTimeText(const char* format);
+
 Texts LinesOf(const std::string& text);
 
 // Returns the lines that `work` prints on standard output.

@@ -27,7 +27,7 @@ class Recorder : public Sandbox {
 };
 
 TEST_F(Recorder, RecordsAgainAfterEachPeriodAndKeepsTheStart) {
-  m_usage.emplace(RecorderTiming{.recordPeriodMs = 20});
+  m_usage.emplace(RecorderTiming{.recordPeriodMs = 20, .reportDelayMs = 0});
   EXPECT_FALSE(m_usage->RecordRun());
   g_bRunRecordThreadStarted = false;
   m_usage->StartRunRecord(1, 2, "first");

@@ -1,0 +1,147 @@
+#include <regex>
+
+#include "support/peer.h"
+#include "support/served.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string PercentDecoded(std::string text) {
+  for (size_t at = 0; (at = text.find('%', at)) != text.npos; ++at) {
+    text.replace(at, 3, Unhex(text.substr(at + 1, 2)));
+  }
+  return text;
+}
+
+class HostedReport : public Served {
+ protected:
+  HostedReport() { Archive("1", ArchivedRun(1)); }
+
+  std::unique_ptr<Library> Start() const {
+    auto library = Load();
+    library->SetConfigInfoPath(Path("config.ini"));
+    library->RegUserInfo(7, 8, "2.0", 3);
+    return library;
+  }
+
+  // Does what the open-API service does: checks the sign and returns the deciphered data.
+  std::string Verified(const Request& request, const std::string& password,
+                       const std::string& appKey) {
+    const std::regex form(
+        R"(GET \S*/openapi\.do\?itype=106&time=(\d{14})&etype=1&dtype=2&appkey=)" + appKey +
+        "&data=([A-Za-z0-9%]+)&sign=([0-9a-f]{32})");
+    std::smatch query;
+    if (!std::regex_match(request.line, query, form)) return "unexpected: " + request.line;
+    const std::string data = PercentDecoded(query[2]);
+    m_time = query[1];
+    m_sign = query[3];
+    EXPECT_EQ(m_sign, peer::Md5Hex("106" + m_time + data + password));
+    return peer::AesDecrypt(Unhex(password), peer::FromBase64(data));
+  }
+
+  void ExpectRunKeptAndEnded() const {
+    EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "1");
+    EXPECT_EQ(RunFile("CurRun")["RunMode"], "0");
+    EXPECT_NE(RunFile("CurRun")["EndTime"], "0");
+  }
+
+  void ExpectPromptUnload(std::unique_ptr<Library> library) const {
+    const auto begin = std::chrono::steady_clock::now();
+    library.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+    EXPECT_FALSE(IsLibraryLoaded());
+    ExpectRunKeptAndEnded();
+  }
+
+  std::string m_time, m_sign;
+};
+
+TEST_F(HostedReport, BothServicesGetTheRunsInTheirOwnForm) {
+  Configure(Url("/index/softUseDetail"), Url());
+  Archive("2", ArchivedRun(1, {{"RockeyInfo", DONG "," JIN ",1|a&b," JIN DONG ",9"},
+                               {"Ver", JIN "\"\\\t/"},
+                               {"AreaId", "-8"}}) +
+                   ArchivedRun(2, {{"RunMode", "1"}}));
+  const std::string before = LocalTimeText("%Y%m%d%H%M%S");
+  const auto library = Start();
+  ASSERT_TRUE(Eventually([&] { return Requests().size() == 2; }));
+  library->Section_Begin();
+  library->Section_End();
+
+  const std::string runs = R"([{"areaId":-8,"endTime":"301000","mac":"M","rockeyInfo":[)"
+                           R"({"encryptDogCode":"錦","lockdogCode":"東","rockeyMode":1},)"
+                           R"({"lockdogCode":"a&b","rockeyMode":9,"userName":"錦東"}],)"
+                           R"("runMode":0,"softId":1,"startTime":"1000","version":"錦\"\\\t/"},)"
+                           R"({"areaId":8,"endTime":"301000","mac":"M","rockeyInfo":[)"
+                           R"({"encryptDogCode":"B","lockdogCode":"A","rockeyMode":1}],)"
+                           R"("runMode":1,"softId":2,"startTime":"1000","version":"1.0"}])";
+  EXPECT_EQ(Requests()[0].line, "POST /index/softUseDetail");
+  EXPECT_EQ(Requests()[0].body, Ansi(R"(paramData={"softUseInfo":)" + runs + "}\n"));
+  EXPECT_EQ(Verified(Requests()[1], kPassword, "APP"), runs + "\n");
+  EXPECT_LE(before, m_time);
+  EXPECT_LE(m_time, LocalTimeText("%Y%m%d%H%M%S"));
+
+  EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+  // These lines and no others: neither the password, nor the sign's source, nor the query.
+  EXPECT_THAT(Log(), ElementsAre(Path("config.ini").GetString() + ",1"s, "SendToBakServer ok,99",
+                                 runs + "\n,1111", m_sign + ",99", Url() + ",99", "ok,99"));
+}
+
+TEST_F(HostedReport, WithoutAConfigurationTheBuildsSettingsServe) {
+  const std::string backup = peer::Setting("KRVSoftRunUrl"), openApi = peer::Setting("SoftRunUrl");
+  if (!backup.starts_with("http:") || !openApi.starts_with("http:")) {
+    GTEST_SKIP() << "our proxy speaks plain HTTP only";
+  }
+  ASSERT_EQ(RunHost("load register await=service/request-2", "export http_proxy=" + Url()), 0);
+  EXPECT_EQ(Requests()[0].line, "POST " + backup);
+  EXPECT_THAT(Requests()[1].line, StartsWith("GET " + openApi + "/openapi.do?"));
+  EXPECT_THAT(Verified(Requests()[1], peer::Setting("SoftRunPWD"), peer::Setting("SoftAppKey")),
+              StartsWith(R"([{"areaId":8,)"));
+}
+
+TEST_F(HostedReport, RunsOutliveAnOutageAndAreDeliveredOnce) {
+  Configure(kDeadUrl, "http://nobody.invalid");
+  ASSERT_EQ(RunHost("load configure register sleep-ms=3500 lock"), 0);
+  ASSERT_THAT(Log(), testing::Contains("SendHttpRequest Error:,7"));
+  ExpectRunKeptAndEnded();
+
+  Configure(Url("/backup", "service.test"), Url());
+  ASSERT_EQ(RunHost("load configure register await=service/request-2 lock"), 0);
+  EXPECT_THAT(Requests()[0].body, HasSubstr(R"("softId":1,)"));
+  ASSERT_EQ(RunHost("load configure register sleep-ms=3500 lock"), 0);
+  EXPECT_EQ(Requests().size(), 2u);
+}
+
+TEST_F(HostedReport, AnUnloadEndsASilentTransfer) {
+  Configure(Url("/silent"), Url());
+  auto library = Start();
+  ASSERT_TRUE(Eventually([&] { return !Requests().empty(); }));
+  ExpectPromptUnload(std::move(library));
+  EXPECT_EQ(Requests().size(), 1u);
+}
+
+TEST_F(HostedReport, AnUnloadEndsAStalledNameLookup) {
+  Configure(Url("", "stalled.test"), Url());
+  auto library = Start();
+  std::this_thread::sleep_for(3500ms);
+  ExpectPromptUnload(std::move(library));
+  EXPECT_THAT(Log(), testing::Contains("SendToBakServer ,99"));
+  // The lookup ends meanwhile, and must find nothing missing.
+  std::this_thread::sleep_for(4s);
+}
+
+TEST_F(HostedReport, AnExitDuringASilentTransferLosesNothing) {
+  Configure(Url("/silent"), Url());
+  EXPECT_EQ(RunHost("load configure register await=service/request-1"), 0);
+  ExpectRunKeptAndEnded();
+}
+
+TEST_F(HostedReport, AnExitAfterTheBackupArrivedSendsNothingTwice) {
+  Configure(Url(), Url("/silent"));
+  EXPECT_EQ(RunHost("load configure register await=service/request-2 kill"), kKilledStatus);
+  EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+}
+
+}  // namespace
