@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+int LastSeparator(const CString& path) {
+  return std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+}
+
+}  // namespace
+
 CString GetFileNameFromPath(const CString& path) { return path.Mid(path.ReverseFind('\\') + 1); }
 
 CString GetFolderFromPath(const CString& path) { return path.Left(path.ReverseFind('\\')); }
 
+CString SiblingPath(const CString& path, const CString& name) {
+  return path.Left(LastSeparator(path) + 1) + name;
+}
+
 int FindExtension(const CString& path) {
   const int dot = path.ReverseFind('.');
-  return dot > std::max(path.ReverseFind('\\'), path.ReverseFind('/')) ? dot : path.GetLength();
+  return dot > LastSeparator(path) ? dot : path.GetLength();
 }
 
 CString WithClosingBackslash(const CString& folder) {

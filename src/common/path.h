@@ -9,6 +9,9 @@ CString GetFileNameFromPath(const CString& path);
 // Returns what precedes the last backslash, or the empty text when the path has none.
 CString GetFolderFromPath(const CString& path);
 
+// Returns the path with `name` in place of its last component. Either slash separates.
+CString SiblingPath(const CString& path, const CString& name);
+
 // Returns the position of the "." that starts the extension: the last one in the file name. Without
 // an extension, returns the length of the path.
 int FindExtension(const CString& path);

@@ -12,6 +12,7 @@ DWORD AccessFor(UINT flags) {
 }
 
 DWORD DispositionFor(UINT flags) {
+  if (flags & CFile::modeCreateNew) return CREATE_NEW;
   if (!(flags & CFile::modeCreate)) return OPEN_EXISTING;
   return flags & CFile::modeNoTruncate ? OPEN_ALWAYS : CREATE_ALWAYS;
 }

@@ -22,6 +22,8 @@ class CFile {
     // Creates a missing file, and empties an existing one unless modeNoTruncate is given too.
     modeCreate = 0x1000,
     modeNoTruncate = 0x2000,
+    // Creates the file, and fails when the name is taken.
+    modeCreateNew = 0x4000,
   };
 
   // Returns FALSE, with the file as it was, when it cannot be opened.
