@@ -1,4 +1,5 @@
 // What only the DLL has to get right.
+#include "common/text_size.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -30,6 +31,16 @@ TEST_F(Windows, OnlySystemLibrariesAreImported) {
   EXPECT_EQ(Shell("! grep -viE '^(advapi32|bcrypt|crypt32|gdi32|iphlpapi|kernel32|msvcrt|user32|"
                   "ws2_32).dll$' imports"),
             0);
+}
+
+TEST_F(Windows, TextIsMeasuredOnARealDeviceContext) {
+  CDC dc{CreateCompatibleDC(nullptr)};
+  int width = 0, height = 0, longer = 0;
+  EXPECT_EQ(GetTextSize(&dc, "mmmm", &width, &height), 1);
+  EXPECT_EQ(GetTextSize(&dc, "mmmmmmmm", &longer, &height), 1);
+  EXPECT_GT(height, 0);
+  EXPECT_GT(longer, width);
+  DeleteDC(dc.m_hAttribDC);
 }
 
 // As when a plug-in uses the library from its own DllMain: the recorder never gets to begin.
