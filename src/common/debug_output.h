@@ -4,4 +4,4 @@
 void DebugOutput(const char* text);
 
 // Formats as printf does, keeps at most 1997 bytes and adds CR LF.
-[[gnu::format(gnu_printf, 1, 2)]] void DebugTrace(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void DebugTrace(const char* format, ...);

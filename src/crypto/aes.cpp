@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -40,19 +41,23 @@ void Substitute(uint8_t (&state)[4][4], const Box& box) {
 }
 
 void RotateLeft(uint8_t (&row)[4], int count) {
-  const auto before = std::to_array(row);
-  for (int c = 0; c < 4; ++c) row[c] = before[(c + count) % 4];
+  static_assert(std::endian::native == std::endian::little);
+  const uint32_t rotated = std::rotr(std::bit_cast<uint32_t>(row), 8 * count);
+  std::memcpy(row, &rotated, sizeof row);
 }
 
-// Multiplies each column by the circulant matrix whose first row has these four factors.
+// Multiplies each column by the circulant matrix whose first row has these four factors. With the
+// state laid out twice, every byte finds the rest of its column 4, 8 and 12 places on, so the
+// compiler can work on all sixteen at once.
 template <auto Mul0, auto Mul1, auto Mul2, auto Mul3>
 void MixWith(uint8_t (&state)[4][4]) {
-  for (int c = 0; c < 4; ++c) {
-    const uint8_t s[] = {state[0][c], state[1][c], state[2][c], state[3][c]};
-    for (int r = 0; r < 4; ++r) {
-      state[r][c] = Mul0(s[r]) ^ Mul1(s[(r + 1) % 4]) ^ Mul2(s[(r + 2) % 4]) ^ Mul3(s[(r + 3) % 4]);
-    }
+  uint8_t s[2 * sizeof state], mixed[sizeof state];
+  std::memcpy(s, state, sizeof state);
+  std::memcpy(s + sizeof state, state, sizeof state);
+  for (size_t k = 0; k < sizeof state; ++k) {
+    mixed[k] = Mul0(s[k]) ^ Mul1(s[k + 4]) ^ Mul2(s[k + 8]) ^ Mul3(s[k + 12]);
   }
+  std::memcpy(state, mixed, sizeof state);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -12,6 +11,7 @@ namespace {
 
 constexpr unsigned int kBlockSize = 64;
 constexpr unsigned int kDigestSize = 16;
+constexpr char kDigits[] = "0123456789abcdef";
 constexpr unsigned char kPadding[kBlockSize] = {0x80};
 
 // The integer part of 2^32 * |sin(i + 1)|.
@@ -78,7 +78,10 @@ char* CMd5::Md5HexOfBuffer(const unsigned char* data, unsigned int length) {
   MD5Final(digest, &context);
 
   char* text = new char[2 * kDigestSize + 1]();
-  for (unsigned int i = 0; i < kDigestSize; ++i) std::snprintf(text + 2 * i, 3, "%02x", digest[i]);
+  for (unsigned int i = 0; i < kDigestSize; ++i) {
+    text[2 * i] = kDigits[digest[i] >> 4];
+    text[2 * i + 1] = kDigits[digest[i] & 15];
+  }
   return text;
 }
 

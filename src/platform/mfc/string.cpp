@@ -41,15 +41,16 @@ void CString::Replace(char from, char to) {
 }
 
 void CString::Format(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  const int length = std::vsnprintf(nullptr, 0, format, arguments);
-  va_end(arguments);
-
-  std::string text(std::max(length, 0), '\0');
-  va_start(arguments, format);
-  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-  va_end(arguments);
+  // Most texts fit at the first attempt. The others learn their length from it.
+  std::string text(255, '\0');
+  for (size_t room = 0; text.size() > room;) {
+    room = text.size();
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(text.data(), room + 1, format, arguments);
+    va_end(arguments);
+    text.resize(std::max(length, 0));
+  }
   m_text = std::move(text);
 }
 

@@ -34,7 +34,7 @@ class CString {
   void TrimLeft(char c);
   void Replace(char from, char to);
   // Replaces the text as printf would write it. The text itself may be among the arguments.
-  [[gnu::format(gnu_printf, 2, 3)]] void Format(const char* format, ...);
+  [[gnu::format(printf, 2, 3)]] void Format(const char* format, ...);
 
   CString& operator+=(const CString& text) {
     m_text += text.m_text;

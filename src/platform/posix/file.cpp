@@ -36,9 +36,10 @@ bool CopyContent(Descriptor& from, Descriptor& to) {
 HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void*, DWORD disposition,
                    DWORD flags, HANDLE) {
   auto file = std::make_unique<Descriptor>(ToKernelPath(path), OpenFlags(access, disposition));
-  const mode_t type = file->Status().st_mode;
-  const bool usable = S_ISREG(type) || (S_ISDIR(type) && (flags & FILE_FLAG_BACKUP_SEMANTICS));
-  if (!usable) return INVALID_HANDLE_VALUE;
+  if (!file->IsOpen()) return INVALID_HANDLE_VALUE;
+  // The kernel lets a folder or a FIFO be opened for reading, which is of no use to a reader.
+  const bool onlyReads = !(access & GENERIC_WRITE) && !(flags & FILE_FLAG_BACKUP_SEMANTICS);
+  if (onlyReads && !S_ISREG(file->Status().st_mode)) return INVALID_HANDLE_VALUE;
   if (access != 0 && !file->TryLock(share ? LOCK_SH : LOCK_EX)) return INVALID_HANDLE_VALUE;
   // Only now, with the lock held, may the old content go.
   if (disposition == CREATE_ALWAYS && ftruncate(file->Number(), 0) != 0) {

@@ -15,7 +15,6 @@
 using BOOL = int;
 using BOOLEAN = unsigned char;
 using BYTE = unsigned char;
-using WORD = uint16_t;
 using DWORD = uint32_t;
 using UINT = unsigned int;
 using LONG = int32_t;
@@ -51,7 +50,6 @@ BOOL CloseHandle(HANDLE handle);
 // Locks and events (sync.cpp). Events are reset by hand and begin unset.
 
 using CRITICAL_SECTION = pthread_mutex_t;
-constexpr DWORD INFINITE = 0xFFFFFFFF;
 constexpr DWORD WAIT_OBJECT_0 = 0;
 constexpr DWORD WAIT_TIMEOUT = 258;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
