@@ -1,6 +1,7 @@
 # Compiles the folder VELTRANK_SETTINGS_DIR into a target. See the README for what it holds.
 set(default_settings ${PROJECT_SOURCE_DIR}/build/settings)
 set(VELTRANK_SETTINGS_DIR ${default_settings} CACHE PATH "Folder of the keys and default URLs")
+cmake_path(ABSOLUTE_PATH VELTRANK_SETTINGS_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 function(target_settings target)
   set(source ${PROJECT_BINARY_DIR}/settings.cpp)

@@ -1,4 +1,4 @@
-# Installs the Debian packages that a script needs. Sourced, not run.
+# Installs the Debian packages that a script needs, and builds with them. Sourced, not run.
 
 BUILD_PACKAGES=(cmake ninja-build g++ openssl)
 LINUX_PACKAGES=(pkg-config libcurl4-openssl-dev libjsoncpp-dev libssl-dev libzip-dev zlib1g-dev)
@@ -31,11 +31,15 @@ require_packages() {
     apt-get -qq install -y --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# require_build_packages PRESET [NAME...]: what the preset compiles with, and the named packages.
-require_build_packages() {
+# build_preset PRESET [BUILD_OPTION...]: installs what the preset compiles with, and builds.
+# Configuring is done every time, since it is what finds newly installed packages.
+build_preset() {
   if [ "$1" = windows ]; then
-    require_packages "${BUILD_PACKAGES[@]}" "${MINGW_PACKAGES[@]}" "${@:2}"
+    require_packages "${BUILD_PACKAGES[@]}" "${MINGW_PACKAGES[@]}"
   else
-    require_packages "${BUILD_PACKAGES[@]}" "${LINUX_PACKAGES[@]}" "${@:2}"
+    require_packages "${BUILD_PACKAGES[@]}" "${LINUX_PACKAGES[@]}"
   fi
+  cmake --preset "$1" ${VELTRANK_SETTINGS_DIR:+"-DVELTRANK_SETTINGS_DIR=$VELTRANK_SETTINGS_DIR"} \
+    >/dev/null
+  cmake --build --preset "$@"
 }

@@ -6,6 +6,10 @@ using Unload = Hosted;
 
 TEST_F(Unload, AtRandomMomentsLeavesNothingBehind) { EXPECT_EQ(RunHost("rounds=200"), 0); }
 
+TEST_F(Unload, AThousandRoundsOfUseLeaveNothingBehind) {
+  EXPECT_EQ(RunHost("rounds-with-use=1000"), 0);
+}
+
 TEST_F(Unload, WhileTheRecorderWaitsForTheHostsLock) {
   EXPECT_EQ(RunHost("load lock register sleep-ms=50 unload"), 0);
   IniSection run = RunFile("CurRun");

@@ -57,9 +57,9 @@ void AwaitRecord(bool withEndTime) {
   Require(Eventually(isThere), "no record");
 }
 
-// Half of the pauses are none at all. The others are too short for a sleep to measure out.
+// A fifth of the pauses are none at all. The others are too short for a sleep to measure out.
 void PauseAtRandom(int maxMicroseconds) {
-  const int length = static_cast<int>(g_random() % (2 * maxMicroseconds)) - maxMicroseconds;
+  const int length = g_random() % 5 == 0 ? 0 : g_random() % maxMicroseconds;
   const auto end = std::chrono::steady_clock::now() + length * 1us;
   while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
 }
@@ -132,6 +132,7 @@ const std::map<std::string, std::function<void(Argument)>> kSteps = {
     {"configure", [](Argument) { Configure(); }},
     {"print-server-time", [](Argument) { PrintServerTime(); }},
     {"await", AwaitFile},
+    {"register-only", [](Argument) { g_library->RegUserInfo(7, 8, "1.0", 3); }},
     {"use", [](Argument) { Use(); }},
     {"lock", [](Argument) { g_library->Section_Begin(); }},
     {"lock-elsewhere", [](Argument) { LockOnAnotherThread(); }},

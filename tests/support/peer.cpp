@@ -74,7 +74,7 @@ std::string SettingsFile(const std::string& name) {
 }
 
 std::string Setting(const std::string& name) {
-  const std::string text = "\n" + SettingsFile("settings.txt");
+  const std::string text = std::string("\n").append(SettingsFile("settings.txt"));
   const size_t start = text.find("\n" + name + "=") + name.size() + 2;
   return text.substr(start, text.find_first_of("\r\n", start) - start);
 }

@@ -124,7 +124,9 @@ std::unique_ptr<Library> Hosted::Load() const {
 }
 
 int Hosted::RunHost(const std::string& steps, const std::string& setup) const {
-  return Shell(setup + "\ntimeout 240 " HOST_COMMAND " " + steps + " >host.out");
+  return Shell(setup +
+               "\ntimeout 800 " LAUNCHER " '" BINARY_DIR "/test_host" EXECUTABLE_SUFFIX "' " +
+               steps + " >host.out");
 }
 
 IniSection Hosted::AwaitFirstRecord(const Library& library) const {
