@@ -63,7 +63,7 @@ TEST(Strings, CaseFoldingSparesSecondBytes) {
   EXPECT_NE(CString("\x81\x41").CompareNoCase("\x81\x61"), 0);
 }
 
-TEST(Strings, SmallHelpers) {
+TEST(Strings, CopiesComparesAndClears) {
   EXPECT_EQ(Take(CloneString("abc")), "abc");
   EXPECT_EQ(Take(CopyToNewString(nullptr)), "");
   EXPECT_EQ(IsSameString("abc", "abc"), 1);

@@ -1,4 +1,4 @@
-// The small helpers over the system, and the cache registry.
+// The small routines over the system, and the cache registry.
 #include <atomic>
 
 #include "common/clipboard.h"

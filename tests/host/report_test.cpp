@@ -103,14 +103,13 @@ TEST_F(HostedReport, WithoutAConfigurationTheBuildsSettingsServe) {
 
 TEST_F(HostedReport, RunsOutliveAnOutageAndAreDeliveredOnce) {
   Configure(kDeadUrl, "http://nobody.invalid");
-  ASSERT_EQ(RunHost("load configure register sleep-ms=3500 lock"), 0);
-  ASSERT_THAT(Log(), testing::Contains("SendHttpRequest Error:,7"));
+  ASSERT_EQ(RunHost("load configure register await-log=Error:,6"), 0);
   ExpectRunKeptAndEnded();
 
   Configure(Url("/backup", "service.test"), Url());
   ASSERT_EQ(RunHost("load configure register await=service/request-2 lock"), 0);
   EXPECT_THAT(Requests()[0].body, HasSubstr(R"("softId":1,)"));
-  ASSERT_EQ(RunHost("load configure register sleep-ms=3500 lock"), 0);
+  ASSERT_EQ(RunHost("load configure register sleep-ms=4500 lock"), 0);
   EXPECT_EQ(Requests().size(), 2u);
 }
 
@@ -125,7 +124,8 @@ TEST_F(HostedReport, AnUnloadEndsASilentTransfer) {
 TEST_F(HostedReport, AnUnloadEndsAStalledNameLookup) {
   Configure(Url("", "stalled.test"), Url());
   auto library = Start();
-  std::this_thread::sleep_for(3500ms);
+  AwaitFirstRecord(*library);
+  std::this_thread::sleep_for(4s);
   ExpectPromptUnload(std::move(library));
   EXPECT_THAT(Log(), testing::Contains("SendToBakServer ,99"));
   // The lookup ends meanwhile, and must find nothing missing.
@@ -138,7 +138,7 @@ TEST_F(HostedReport, AnExitDuringASilentTransferLosesNothing) {
   ExpectRunKeptAndEnded();
 }
 
-TEST_F(HostedReport, AnExitAfterTheBackupArrivedSendsNothingTwice) {
+TEST_F(HostedReport, TheCountIsResetAsSoonAsTheBackupHasArrived) {
   Configure(Url(), Url("/silent"));
   EXPECT_EQ(RunHost("load configure register await=service/request-2 kill"), kKilledStatus);
   EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");

@@ -1,13 +1,15 @@
-#include "support/sandbox.h"
+#include "support/served.h"
 
 namespace {
 
-using Unload = Hosted;
+using Unload = Served;
 
 TEST_F(Unload, AtRandomMomentsLeavesNothingBehind) { EXPECT_EQ(RunHost("rounds=200"), 0); }
 
 TEST_F(Unload, AThousandRoundsOfUseLeaveNothingBehind) {
+  Configure(kDeadUrl, kDeadUrl, "UpdateNetUrl=" + Url("", "service.test"));
   EXPECT_EQ(RunHost("rounds-with-use=1000"), 0);
+  EXPECT_TRUE(Exists("service/request-1000"));
 }
 
 TEST_F(Unload, WhileTheRecorderWaitsForTheHostsLock) {

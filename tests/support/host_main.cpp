@@ -40,17 +40,22 @@ void Register() {
   g_library->SetUseRockeyInfo("A,B,1");
 }
 
+// Under the lock, so that the recorder neither is half way through nor finds the file taken.
 std::string ReadFile(const std::string& name) {
   std::ostringstream text;
+  g_library->Section_Begin();
   text << std::ifstream(g_folder / name, std::ios::binary).rdbuf();
+  g_library->Section_End();
   return text.str();
+}
+
+void AwaitLog(const std::string& text) {
+  Require(Eventually([&] { return ReadFile("error.log").find(text) != text.npos; }), "no " + text);
 }
 
 void AwaitRecord(bool withEndTime) {
   const auto isThere = [&] {
-    g_library->Section_Begin();
     const std::string file = ReadFile("rockeyInfo.ini");
-    g_library->Section_End();
     return file.find("RunMode=1") != std::string::npos &&
            (file.find("EndTime=0") == std::string::npos) == withEndTime;
   };
@@ -74,6 +79,8 @@ void Use() {
   Require(g_library->DoQXWebEncode(text, sizeof text, form, &size) == 0, "the encode failed");
   g_library->DoQXWebDecode(form, size, message, &size);
   Configure();
+  int days;
+  g_library->GetServerTime(&days);
   g_library->SetSoftInfo("first", nullptr, "second");
 }
 
@@ -132,6 +139,7 @@ const std::map<std::string, std::function<void(Argument)>> kSteps = {
     {"configure", [](Argument) { Configure(); }},
     {"print-server-time", [](Argument) { PrintServerTime(); }},
     {"await", AwaitFile},
+    {"await-log", AwaitLog},
     {"register-only", [](Argument) { g_library->RegUserInfo(7, 8, "1.0", 3); }},
     {"use", [](Argument) { Use(); }},
     {"lock", [](Argument) { g_library->Section_Begin(); }},

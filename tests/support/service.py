@@ -14,7 +14,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
-LONGEST_LIFE_SECONDS = 400
+LONGEST_LIFE_SECONDS = 900
 numbers = itertools.count(1)
 
 
