@@ -57,7 +57,7 @@ int SetMainHwnd(int window) {
 }
 
 int Section_Begin() {
-  EnterCriticalSection(&g_csGlobal);
+  EnterSection(&g_csGlobal);
   return 0;
 }
 

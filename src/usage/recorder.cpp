@@ -20,18 +20,6 @@ constexpr char kEnded[] = "0";
 constexpr DWORD kLockRetryMs = 5;
 constexpr DWORD kFinalLockLimitMs = 500;
 
-using HeldLock = Owned<CRITICAL_SECTION, LeaveCriticalSection>;
-
-// Tries for g_csGlobal as long as `pauseAndGoOn` returns true. A wait inside the lock itself could
-// not be ended. The result is empty when the lock was not had.
-template <typename Pause>
-HeldLock PollGlobalLock(Pause pauseAndGoOn) {
-  while (!TryEnterCriticalSection(&g_csGlobal)) {
-    if (!pauseAndGoOn()) return nullptr;
-  }
-  return HeldLock(&g_csGlobal);
-}
-
 // Makes on the host's thread the first calls of what the recorder will use. First calls load system
 // libraries, which the recorder could not do while the host is unloading us.
 void WarmUpForRecorder() {

@@ -46,6 +46,21 @@ TEST_F(Recorder, RecordsAgainAfterEachPeriodAndKeepsTheStart) {
   EXPECT_THAT(RunFile("RunRockeyInfo"), IsEmpty());
 }
 
+TEST_F(Recorder, AHostThatKeepsTheLockBusyDoesNotStarveIt) {
+  m_usage.emplace();
+  g_bRunRecordThreadStarted = false;
+  int turns = 0;
+  OnEightThreads([&](int) {
+    for (bool done = false; !done; std::this_thread::sleep_for(5ms)) {
+      const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
+      if (++turns == 10) m_usage->StartRunRecord(1, 2, "busy");
+      done = turns > 200 || Current().contains("Ver");
+      if (!done) std::this_thread::sleep_for(10ms);
+    }
+  });
+  EXPECT_LT(turns, 200);
+}
+
 TEST_F(Recorder, ArchivesTheRunBeforeWhenItHasAMacAndAnEnd) {
   const std::string ended = "[CurRun]\nMac=M\nEndTime=5\n";
   const std::string count = "[RunRockeyInfo]\nRunCount=";
