@@ -13,7 +13,7 @@ if(WIN32)
     target_include_directories(veltrank_dependencies SYSTEM INTERFACE ${prefix}/include)
     target_link_libraries(veltrank_dependencies INTERFACE ${archives})
   endforeach()
-  target_link_libraries(veltrank_dependencies INTERFACE z bcrypt crypt32 iphlpapi ws2_32)
+  target_link_libraries(veltrank_dependencies INTERFACE z bcrypt crypt32 iphlpapi ntdll ws2_32)
   target_compile_definitions(veltrank_dependencies INTERFACE
     CURL_STATICLIB ZIP_STATIC NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 else()

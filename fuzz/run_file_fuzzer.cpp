@@ -9,7 +9,8 @@
 void Fuzz(const std::string& input) {
   WriteInput("runs.ini", input);
   const CRunFile file("runs.ini");
-  file.ArchiveCurrent();
+  int number = 0;
+  file.ArchiveCurrent(number);
   const Json::Value runs = SelectRuns(file.ReadArchive(CStopSignal()));
   Json::Value parsed;
   std::istringstream(JsonText(runs)) >> parsed;

@@ -79,6 +79,10 @@ class CNetCheckInfoCtrl {
   CString m_strRunIniPath;
   CString m_strSoftRunPwd;
 
+  // The adapters as they were at registration, for the first record.
+  CString m_strFirstAddresses;
+  // Under which this load archives the run before it, or 0.
+  int m_nArchiveNumber = 0;
   const RecorderTiming m_timing;
   CSpinLock m_softInfoLock;
   CStopSignal m_stop;

@@ -7,6 +7,7 @@
 #include "common/no_throw.h"
 #include "common/strings.h"
 #include "net/http_transfer.h"
+#include "platform/exit_guard.h"
 #include "usage/current_time.h"
 #include "usage/mac_address.h"
 #include "usage/net_check_info_ctrl.h"
@@ -20,12 +21,11 @@ constexpr char kEnded[] = "0";
 constexpr DWORD kLockRetryMs = 5;
 constexpr DWORD kFinalLockLimitMs = 500;
 
-// Makes on the host's thread the first calls of what the recorder will use. First calls load system
-// libraries, which the recorder could not do while the host is unloading us.
-void WarmUpForRecorder() {
-  char addresses[kMacAddressListSize];
+// Empty when there is no address.
+CString MacAddresses() {
+  char addresses[kMacAddressListSize] = {};
   GetMacAddressList(addresses);
-  PrepareHttp();
+  return addresses;
 }
 
 }  // namespace
@@ -47,8 +47,12 @@ void CNetCheckInfoCtrl::StartRunRecord(int softId, int areaId, const CString& ve
   m_strRunIniPath = GetDllFolder() + "\\rockeyInfo.ini";
   CRunFile(m_strRunIniPath).Create();
 
+  // These are done on the host's thread. As first calls they load system libraries, which the
+  // recorder could not do during an unload, and no CExitGuard may cover them.
+  if (m_dwStartTick == kNoRecordYet) m_strFirstAddresses = MacAddresses();
+  PrepareHttp();
+
   if (g_bRunRecordThreadStarted) return;
-  WarmUpForRecorder();
   g_bRunRecordThreadStarted = true;
   m_recorder.Start(RunRecordThreadProc, this);
 }
@@ -100,15 +104,16 @@ bool CNetCheckInfoCtrl::WriteRecord() {
   if (!m_pCurRunInfo) return false;
   const CRunFile file(m_strRunIniPath);
   const bool isFirst = m_dwStartTick == kNoRecordYet;
+  const CString addresses = isFirst ? m_strFirstAddresses : MacAddresses();
 
+  const CExitGuard exitGuard;
   CString mac;
   if (isFirst) {
     mac = file.ReadCurrent(&RunRecord::mac);
-    file.ArchiveCurrent();
+    file.ArchiveCurrent(m_nArchiveNumber);
   }
   const CString now = DecimalText(GetCurrentTimeMs());
-  char addresses[kMacAddressListSize] = {};
-  if (GetMacAddressList(addresses) > 0) mac = addresses;
+  if (!addresses.IsEmpty()) mac = addresses;
 
   file.WriteCurrent(&RunRecord::mac, mac);
   file.WriteCurrent(&RunRecord::rockeyInfo, m_strRockeyInfo);

@@ -7,6 +7,7 @@
 #include "common/file_status.h"
 #include "common/ini.h"
 #include "common/strings.h"
+#include "platform/exit_guard.h"
 #include "platform/mfc/file.h"
 
 namespace {
@@ -48,18 +49,19 @@ void CRunFile::WriteCurrent(Field field, const CString& value) const {
   WriteIniString(kCurrentSection, NameOf(field), value, m_path);
 }
 
-void CRunFile::ArchiveCurrent() const {
+void CRunFile::ArchiveCurrent(int& number) const {
   RunRecord run;
   if (!ReadIniString(kCurrentSection, NameOf(&RunRecord::mac), run.mac, m_path)) return;
   for (const Key& key : kKeys) run.*key.field = ReadCurrent(key.field);
   if (run.endTime == kNoEndTime) return;
 
   // The count comes last, so that an entry that was cut short is not covered by it.
-  const CString number = DecimalText(NextNumber());
+  if (number == 0) number = NextNumber();
+  const CString digits = DecimalText(number);
   for (const Key& key : kKeys) {
-    if (!WriteIniString(kArchiveSection, key.name + number, run.*key.field, m_path)) return;
+    if (!WriteIniString(kArchiveSection, key.name + digits, run.*key.field, m_path)) return;
   }
-  WriteIniString(kArchiveSection, kCountKey, number, m_path);
+  WriteIniString(kArchiveSection, kCountKey, digits, m_path);
   // If the process is killed before the new run stands, this one must not be archived again.
   WriteCurrent(&RunRecord::endTime, kNoEndTime);
 }
@@ -75,6 +77,7 @@ std::vector<RunRecord> CRunFile::ReadArchive(const CStopSignal& stop) const {
 
 // Goes by the keys that are there: a damaged count can cover two billion numbers.
 std::vector<int> CRunFile::ArchivedNumbers() const {
+  const CExitGuard exitGuard;
   const int count = ReadCount();
   if (count < 1) return {};
   const CString prefix = NameOf(&RunRecord::mac);
@@ -88,6 +91,7 @@ std::vector<int> CRunFile::ArchivedNumbers() const {
 }
 
 std::optional<RunRecord> CRunFile::ReadArchived(int number) const {
+  const CExitGuard exitGuard;
   RunRecord run;
   const CString suffix = DecimalText(number);
   for (const Key& key : kKeys) {
@@ -98,7 +102,10 @@ std::optional<RunRecord> CRunFile::ReadArchived(int number) const {
   return run;
 }
 
-void CRunFile::ResetArchive() const { WriteIniString(kArchiveSection, kCountKey, "0", m_path); }
+void CRunFile::ResetArchive() const {
+  const CExitGuard exitGuard;
+  WriteIniString(kArchiveSection, kCountKey, "0", m_path);
+}
 
 int CRunFile::ReadCount() const {
   CString count;

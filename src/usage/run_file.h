@@ -31,7 +31,9 @@ class CRunFile {
   void WriteCurrent(Field field, const CString& value) const;
 
   // Adds the run that the file holds as current to the archive, if it has a "Mac" and an end.
-  void ArchiveCurrent() const;
+  // `number` is 0 at the first attempt and gets the run's number. An attempt that is given it
+  // again, after the first was cut short, writes the same entry and not a second one.
+  void ArchiveCurrent(int& number) const;
 
   // Returns, by ascending number, the runs within the count whose eight values can all be read.
   // Returns none when `stop` is set meanwhile.

@@ -94,7 +94,7 @@ TEST_F(HostedReport, WithoutAConfigurationTheBuildsSettingsServe) {
   if (!backup.starts_with("http:") || !openApi.starts_with("http:")) {
     GTEST_SKIP() << "our proxy speaks plain HTTP only";
   }
-  ASSERT_EQ(RunHost("load register await=service/request-2", "export http_proxy=" + Url()), 0);
+  ASSERT_EQ(RunHost("load register await=service/request-2 lock", "export http_proxy=" + Url()), 0);
   EXPECT_EQ(Requests()[0].line, "POST " + backup);
   EXPECT_THAT(Requests()[1].line, StartsWith("GET " + openApi + "/openapi.do?"));
   EXPECT_THAT(Verified(Requests()[1], peer::Setting("SoftRunPWD"), peer::Setting("SoftAppKey")),

@@ -19,10 +19,15 @@ TEST_F(Unload, WhileTheRecorderWaitsForTheHostsLock) {
   EXPECT_EQ(run["RunMode"], "0");
 }
 
-TEST_F(Unload, AnExitDuringTheFirstRecordStillEndsTheRun) {
-  for (int round = 0; round < 20; ++round) {
-    ASSERT_EQ(RunHost("load register pause-up-to-us=10000"), 0);
-    ASSERT_EQ(RunFile("CurRun")["RunMode"], "0");
+TEST_F(Unload, AnExitDuringTheFirstRecordArchivesOnceAndEndsTheRun) {
+  const std::string pause = kOnWindows ? "25000" : "3000";
+  for (int round = 0; round < 50; ++round) {
+    Write("rockeyInfo.ini", "[CurRun]\r\nMac=M\r\nVer=before\r\nEndTime=5\r\nRunMode=0\r\n");
+    ASSERT_EQ(RunHost("load register-only pause-up-to-us=" + pause), 0);
+    ASSERT_THAT(RunFile("CurRun"),
+                testing::IsSupersetOf(IniSection{{"Ver", "1.0"}, {"RunMode", "0"}}));
+    ASSERT_THAT(RunFile("RunRockeyInfo"),
+                testing::IsSupersetOf(IniSection{{"RunCount", "1"}, {"Ver1", "before"}}));
   }
 }
 

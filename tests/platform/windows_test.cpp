@@ -28,9 +28,10 @@ TEST_F(Windows, ExportsHaveTheirNamesAndOrdinals) {
 TEST_F(Windows, OnlySystemLibrariesAreImported) {
   Shell("x86_64-w64-mingw32-objdump -p Veltrank.dll | sed -n 's/.*DLL Name: //p' >imports");
   EXPECT_THAT(Read("imports"), testing::HasSubstr("KERNEL32.dll"));
-  EXPECT_EQ(Shell("! grep -viE '^(advapi32|bcrypt|crypt32|gdi32|iphlpapi|kernel32|msvcrt|user32|"
-                  "ws2_32).dll$' imports"),
-            0);
+  EXPECT_EQ(
+      Shell("! grep -viE '^(advapi32|bcrypt|crypt32|gdi32|iphlpapi|kernel32|msvcrt|ntdll|user32|"
+            "ws2_32).dll$' imports"),
+      0);
 }
 
 TEST_F(Windows, TextIsMeasuredOnARealDeviceContext) {
