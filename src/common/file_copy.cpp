@@ -45,15 +45,15 @@ bool TargetIsInside(const std::vector<FolderEntry>& entries, const CString& targ
 }
 
 // `entered` holds the folders that the walk is in, on both sides.
-bool CopyTree(const CString& pattern, const CString& targetFolder, int mode, CFolderSet entered) {
-  const std::vector<FolderEntry> entries = FindEntries(pattern);
+bool CopyTree(const std::vector<FolderEntry>& entries, const CString& targetFolder, int mode,
+              CFolderSet entered) {
   if (entries.empty()) {
     AfxMessageBox(ChineseText("源文件夹不存在"));
     return false;
   }
   CreateDirectoryA(targetFolder, nullptr);
   if (!FolderExists(targetFolder)) return false;
-  entered.Add(SiblingPath(pattern, "."));
+  entered.Add(SiblingPath(entries.front().path, "."));
   entered.Add(targetFolder);
 
   bool complete = true;
@@ -61,8 +61,8 @@ bool CopyTree(const CString& pattern, const CString& targetFolder, int mode, CFo
     if (entry.IsDots()) continue;
     CString target = targetFolder + "\\" + entry.name;
     if (entry.isFolder) {
-      complete &=
-          !entered.Contains(entry.path) && CopyTree(entry.path + "\\*.*", target, mode, entered);
+      complete &= !entered.Contains(entry.path) &&
+                  CopyTree(FindEntries(entry.path + "\\*.*"), target, mode, entered);
     } else if (!CopyFileWithPolicy(entry.path, target, mode)) {
       return false;
     }
@@ -92,6 +92,6 @@ int RenameFileWithPolicy(const CString& source, CString& target, int mode) {
 }
 
 int CopyFolder(const CString& pattern, const CString& targetFolder, int mode) {
-  return !TargetIsInside(FindEntries(pattern), targetFolder) &&
-         CopyTree(pattern, targetFolder, mode, {});
+  const std::vector<FolderEntry> entries = FindEntries(pattern);
+  return !TargetIsInside(entries, targetFolder) && CopyTree(entries, targetFolder, mode, {});
 }

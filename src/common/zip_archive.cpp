@@ -16,9 +16,9 @@ namespace {
 constexpr size_t kBufferSize = 65536;
 
 // The form in which libzip takes both paths and entry names, on either system.
-std::string Utf8WithSlashes(CString path) {
+CString Utf8WithSlashes(CString path) {
   path.Replace('\\', '/');
-  return std::unique_ptr<char[]>(AnsiToUtf8(path)).get();
+  return ConvertText(path, CP_ACP, CP_UTF8);
 }
 
 int OpenFlags(CZipArchive::Mode mode) {
@@ -70,7 +70,7 @@ bool CreateFolders(const CString& folder) {
 }  // namespace
 
 CZipArchive::CZipArchive(const CString& path, Mode mode)
-    : m_path(path), m_archive(zip_open(Utf8WithSlashes(path).c_str(), OpenFlags(mode), nullptr)) {
+    : m_path(path), m_archive(zip_open(Utf8WithSlashes(path), OpenFlags(mode), nullptr)) {
   if (!m_archive) throw CZipException("cannot open the archive");
 }
 
@@ -78,10 +78,10 @@ bool CZipArchive::AddFile(const CString& file, const CString& entryName, int com
   // libzip opens the file only when it writes the archive.
   if (!CFile().Open(file, CFile::modeRead | CFile::shareDenyNone)) return false;
   Owned<zip_source_t, zip_source_free> source(
-      zip_source_file(m_archive.get(), Utf8WithSlashes(file).c_str(), 0, 0));
+      zip_source_file(m_archive.get(), Utf8WithSlashes(file), 0, 0));
   if (!source) return false;
-  const zip_int64_t index = zip_file_add(m_archive.get(), Utf8WithSlashes(entryName).c_str(),
-                                         source.get(), ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  const zip_int64_t index = zip_file_add(m_archive.get(), Utf8WithSlashes(entryName), source.get(),
+                                         ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (index < 0) return false;
   // The archive owns it now.
   source.release();

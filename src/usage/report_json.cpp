@@ -2,8 +2,6 @@
 
 #include <json/writer.h>
 
-#include <memory>
-
 #include "common/code_page.h"
 #include "common/split.h"
 #include "common/strings.h"
@@ -40,7 +38,7 @@ bool LastedLongEnough(const RunRecord& run) {
 }
 
 Json::Value StringValue(const CString& text) {
-  return std::unique_ptr<char[]>(AnsiToUtf8(text)).get();
+  return ConvertText(text, CP_ACP, CP_UTF8).GetString();
 }
 
 Json::Value EntryObject(const RockeyInfoEntry& entry) {
