@@ -7,10 +7,8 @@
 #include "usage/report_json.h"
 
 void Fuzz(const std::string& input) {
-  WriteInput("runs.ini", input);
-  const CRunFile file("runs.ini");
-  int number = 0;
-  file.ArchiveCurrent(number);
+  CRunFile file(input);
+  file.ArchiveCurrent();
   const Json::Value runs = SelectRuns(file.ReadArchive(CStopSignal()));
   Json::Value parsed;
   std::istringstream(JsonText(runs)) >> parsed;
@@ -18,6 +16,6 @@ void Fuzz(const std::string& input) {
 
   file.WriteCurrent(&RunRecord::ver, "written");
   Require(file.ReadCurrent(&RunRecord::ver) == "written");
-  file.ResetArchive();
+  file.ResetArchive(CRunFile(file));
   Require(file.ReadArchive(CStopSignal()).empty());
 }

@@ -3,6 +3,7 @@
 #include "common/no_throw.h"
 #include "common/path.h"
 #include "common/strings.h"
+#include "platform/successor_file.h"
 
 namespace {
 
@@ -10,23 +11,29 @@ constexpr int kNamesToTry = 100;
 
 }  // namespace
 
-CDraftFile::CDraftFile(const CString& target) : m_target(target) {
-  for (int number = 0; number < kNamesToTry; ++number) {
-    m_path = SiblingPath(target, "~draft" + DecimalText(number));
-    if (m_file.Open(m_path, CFile::modeCreateNew | CFile::modeWrite)) return;
-  }
-  throw CFileException("cannot create a file in the target's folder");
-}
-
 CDraftFile::~CDraftFile() {
-  m_file.Close();
   if (!m_path.IsEmpty()) IgnoreExceptions([&] { DeleteFileA(m_path); });
 }
 
-void CDraftFile::Commit() {
-  m_file.Close();
-  if (!MoveFileExA(m_path, m_target, MOVEFILE_REPLACE_EXISTING)) {
-    throw CFileException("cannot replace the target");
+bool CDraftFile::CreateAt(CString path) {
+  SuccessorFile file = CreateSuccessorFile(path, m_target);
+  if (!file.handle) return false;
+  m_path = std::move(path);
+  m_file = CFile(std::move(file.handle));
+  m_isLikeTarget = file.isAlike;
+  return true;
+}
+
+bool CDraftFile::Create() {
+  for (int number = 0; number < kNamesToTry; ++number) {
+    if (CreateAt(SiblingPath(m_target, "~draft" + DecimalText(number)))) return true;
   }
+  return false;
+}
+
+bool CDraftFile::Commit() {
+  if (!MoveFileExA(m_path, m_target, MOVEFILE_REPLACE_EXISTING)) return false;
   m_path.Empty();
+  m_file.Close();
+  return true;
 }

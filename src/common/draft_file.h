@@ -4,21 +4,32 @@
 #include "platform/mfc/file.h"
 #include "platform/mfc/string.h"
 
-// Every member throws CFileException when it fails. A draft that is not committed is deleted.
+// An instance serves one thread. A draft that is not committed is deleted.
 class CDraftFile {
  public:
-  // Creates the draft beside the target.
-  explicit CDraftFile(const CString& target);
+  explicit CDraftFile(const CString& target) : m_target(target) {}
   CDraftFile(const CDraftFile&) = delete;
   ~CDraftFile();
 
+  // Create the draft with the target's rights and, where we may, its owner: at a path beside the
+  // target, or under any free name there. Return false when that cannot be done.
+  bool CreateAt(CString path);
+  bool Create();
+
+  // Whether a commit would change nothing about the target but its content.
+  bool IsLikeTarget() const { return m_isLikeTarget; }
+
+  // Throws CFileException.
   void Write(const void* data, UINT size) { m_file.Write(data, size); }
 
-  // Puts the draft in the target's place. A link that stands there is replaced, not followed.
-  void Commit();
+  // Puts the draft in the target's place. A link that stands there is replaced, not followed. After
+  // a failure the draft is still open, and may be committed again.
+  bool Commit();
 
  private:
   const CString m_target;
+  // Empty while there is no draft.
   CString m_path;
   CFile m_file;
+  bool m_isLikeTarget = false;
 };

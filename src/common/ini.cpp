@@ -1,15 +1,22 @@
 #include "common/ini.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/file_status.h"
-#include "platform/profile_update.h"
+#include "platform/ini_text.h"
 
 namespace {
 
 constexpr char kMissingValue[] = "error";
 constexpr DWORD kValueBufferSize = 1000;
+
+// By bytes, not by characters: a line end after a stray lead byte ends the line all the same.
+std::string OnOneLine(const CString& value) {
+  std::string line = value.GetString();
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
 
 }  // namespace
 
@@ -24,23 +31,23 @@ BOOL ReadIniString(const CString& section, const CString& key, CString& value,
 
 BOOL WriteIniString(const CString& section, const CString& key, const CString& value,
                     const CString& path) {
-  if (!FileExists(path)) return FALSE;
-  // By bytes, not by characters: a line end after a stray lead byte ends the line all the same.
-  std::string line = value.GetString();
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return UpdateProfileString(section, key, line.c_str(), path);
+  return FileExists(path) &&
+         WritePrivateProfileStringA(section, key, OnOneLine(value).c_str(), path);
 }
 
-std::vector<CString> ReadIniKeys(const CString& section, const CString& path) {
-  if (!FileExists(path)) return {};
-  // A list that was cut leaves only its two terminators free.
-  std::string list;
-  for (DWORD room = 16 * kValueBufferSize;; room *= 2) {
-    list.assign(room, '\0');
-    if (GetPrivateProfileStringA(section, nullptr, "", list.data(), room, path) < room - 2) break;
-  }
-  std::vector<CString> keys;
-  for (const char* key = list.c_str(); *key; key += std::strlen(key) + 1) keys.emplace_back(key);
-  return keys;
+BOOL ReadIniString(const CString& section, const CString& key, CString& value,
+                   const IniText& text) {
+  const auto found = FindIniValue(text.bytes, section.GetString(), key.GetString());
+  value = std::string(found.value_or(kMissingValue), 0, kValueBufferSize - 1).c_str();
+  return value != kMissingValue;
+}
+
+void WriteIniString(const CString& section, const CString& key, const CString& value,
+                    IniText& text) {
+  text.bytes = WithIniValue(text.bytes, section.GetString(), key.GetString(), OnOneLine(value));
+}
+
+std::vector<CString> ReadIniKeys(const CString& section, const IniText& text) {
+  const std::vector<std::string_view> keys = FindIniKeys(text.bytes, section.GetString());
+  return {keys.begin(), keys.end()};
 }

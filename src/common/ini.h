@@ -1,6 +1,7 @@
 // Single values of INI files. A missing file is never created. Any thread may call these functions.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/mfc/string.h"
@@ -15,5 +16,16 @@ BOOL ReadIniString(const CString& section, const CString& key, CString& value, c
 BOOL WriteIniString(const CString& section, const CString& key, const CString& value,
                     const CString& path);
 
-// Returns the names of the section's keys; none when the file or the section is missing.
-std::vector<CString> ReadIniKeys(const CString& section, const CString& path);
+// The content of an INI file, for work that takes several reads and writes as one. On the file
+// itself, a read cannot tell a missing key from a file that someone holds at that moment.
+struct IniText {
+  std::string bytes;
+};
+
+// As above, by the same rules.
+BOOL ReadIniString(const CString& section, const CString& key, CString& value, const IniText& text);
+void WriteIniString(const CString& section, const CString& key, const CString& value,
+                    IniText& text);
+
+// Returns the names of the section's keys; none when the section is missing.
+std::vector<CString> ReadIniKeys(const CString& section, const IniText& text);

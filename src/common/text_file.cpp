@@ -1,12 +1,11 @@
 #include "common/text_file.h"
 
 #include <bit>
-#include <climits>
 #include <cstring>
 #include <optional>
 
 #include "common/code_page.h"
-#include "common/file_status.h"
+#include "common/whole_file.h"
 #include "platform/mfc/file.h"
 
 namespace {
@@ -34,16 +33,6 @@ int WriteText(const CString& path, const CString& text, UINT flags) {
   file.SeekToEnd();
   file.Write(text.GetString(), static_cast<UINT>(std::strlen(text)));
   return 1;
-}
-
-std::optional<std::string> ReadBytes(const CString& path) {
-  CFile file;
-  if (!FileExists(path) || !file.Open(path, CFile::modeRead | CFile::shareDenyNone)) return {};
-  const uint64_t length = file.GetLength();
-  if (length > INT_MAX) return {};
-  std::string bytes(length, '\0');
-  bytes.resize(file.Read(bytes.data(), static_cast<UINT>(length)));
-  return bytes;
 }
 
 // A last unit that is not whole is completed with zero bytes.
@@ -95,7 +84,7 @@ CString DecodeAnsiOrUtf16(const std::string& bytes) {
 
 int ReadText(const CString& path, CString& text, CString (*decode)(const std::string&)) {
   text.Empty();
-  const std::optional<std::string> bytes = ReadBytes(path);
+  const std::optional<std::string> bytes = ReadWholeFile(path, CFile::shareDenyNone);
   if (bytes) text = decode(*bytes);
   return bytes.has_value();
 }

@@ -30,8 +30,9 @@ int OpenFlags(CZipArchive::Mode mode) {
 void WriteEmptyArchive(const CString& path) {
   constexpr char kEndOfDirectory[22] = {'P', 'K', 5, 6};
   CDraftFile file(path);
+  if (!file.Create()) throw CZipException("cannot create the archive");
   file.Write(kEndOfDirectory, sizeof kEndOfDirectory);
-  file.Commit();
+  if (!file.Commit()) throw CZipException("cannot replace the archive");
 }
 
 // The zip program of Unix systems stores UTF-8 without setting the flag. A Chinese character takes
@@ -136,6 +137,7 @@ bool CZipArchive::ExtractContent(uint64_t index, const CString& target) const {
   if (!entry || zip_stat_index(m_archive.get(), index, 0, &status) != 0) return false;
   try {
     CDraftFile file(target);
+    if (!file.Create()) return false;
     std::vector<char> buffer(kBufferSize);
     // The read at the end is the one that checks the CRC.
     uint64_t left = status.size;
@@ -144,9 +146,7 @@ bool CZipArchive::ExtractContent(uint64_t index, const CString& target) const {
       file.Write(buffer.data(), static_cast<UINT>(count));
       left -= count;
     }
-    if (left != 0) return false;
-    file.Commit();
-    return true;
+    return left == 0 && file.Commit();
   } catch (const CFileException&) {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <json/forwards.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/spin_lock.h"
@@ -42,8 +43,8 @@ class CNetCheckInfoCtrl {
   // Replaces the current run's key-use text.
   void SetUseRockeyInfo(const CString& text);
 
-  // Writes one record; the first of a load archives the run before. Returns false only when the
-  // host has not registered a run.
+  // Writes one record; the first of a load that lands archives the run before. Returns false only
+  // when the host has not registered a run.
   bool RecordRun();
 
   // One report pass: sends the archived runs to both services, and takes them out of the archive as
@@ -61,7 +62,7 @@ class CNetCheckInfoCtrl {
 
   void RunRecorder();
   void RunUnlessStopped(bool (CNetCheckInfoCtrl::*work)());
-  bool WriteRecord();
+  bool WriteRecord(const char* runMode);
   void EndRun();
 
   // Return whether the transfer completed.
@@ -81,8 +82,8 @@ class CNetCheckInfoCtrl {
 
   // The adapters as they were at registration, for the first record.
   CString m_strFirstAddresses;
-  // Under which this load archives the run before it, or 0.
-  int m_nArchiveNumber = 0;
+  // When the first record was first tried, which may be long before it lands.
+  std::optional<int64_t> m_startTime;
   const RecorderTiming m_timing;
   CSpinLock m_softInfoLock;
   CStopSignal m_stop;

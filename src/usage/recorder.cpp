@@ -7,7 +7,6 @@
 #include "common/no_throw.h"
 #include "common/strings.h"
 #include "net/http_transfer.h"
-#include "platform/exit_guard.h"
 #include "usage/current_time.h"
 #include "usage/mac_address.h"
 #include "usage/net_check_info_ctrl.h"
@@ -45,7 +44,7 @@ void CNetCheckInfoCtrl::StartRunRecord(int softId, int areaId, const CString& ve
   const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
   m_pCurRunInfo = std::make_unique<CurRunInfo>(CurRunInfo{softId, areaId, version});
   m_strRunIniPath = GetDllFolder() + "\\rockeyInfo.ini";
-  CRunFile(m_strRunIniPath).Create();
+  CRunFile::Create(m_strRunIniPath);
 
   // These are done on the host's thread. As first calls they load system libraries, which the
   // recorder could not do during an unload, and no CExitGuard may cover them.
@@ -61,14 +60,14 @@ void CNetCheckInfoCtrl::SetUseRockeyInfo(const CString& text) {
   const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
   m_strRockeyInfo = text;
   // Until the first record the file holds the run before, which must be archived with its own text.
-  if (m_dwStartTick != kNoRecordYet) {
-    CRunFile(m_strRunIniPath).WriteCurrent(&RunRecord::rockeyInfo, text);
-  }
+  if (m_dwStartTick == kNoRecordYet) return;
+  CRunFile::Update(m_strRunIniPath,
+                   [&](CRunFile& file) { file.WriteCurrent(&RunRecord::rockeyInfo, text); });
 }
 
 bool CNetCheckInfoCtrl::RecordRun() {
   const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
-  return WriteRecord();
+  return WriteRecord(kRunning);
 }
 
 void CNetCheckInfoCtrl::StopRecorder() {
@@ -100,32 +99,28 @@ void CNetCheckInfoCtrl::RunUnlessStopped(bool (CNetCheckInfoCtrl::*work)()) {
   if (lock && !m_stop.IsSet()) IgnoreExceptions([&] { (this->*work)(); });
 }
 
-bool CNetCheckInfoCtrl::WriteRecord() {
+bool CNetCheckInfoCtrl::WriteRecord(const char* runMode) {
   if (!m_pCurRunInfo) return false;
-  const CRunFile file(m_strRunIniPath);
   const bool isFirst = m_dwStartTick == kNoRecordYet;
-  const CString addresses = isFirst ? m_strFirstAddresses : MacAddresses();
+  const bool beginsRun = !m_startTime;
+  const CString addresses = beginsRun ? m_strFirstAddresses : MacAddresses();
+  const int64_t now = GetCurrentTimeMs();
+  if (beginsRun) m_startTime = now;
 
-  const CExitGuard exitGuard;
-  CString mac;
-  if (isFirst) {
-    mac = file.ReadCurrent(&RunRecord::mac);
-    file.ArchiveCurrent(m_nArchiveNumber);
-  }
-  const CString now = DecimalText(GetCurrentTimeMs());
-  if (!addresses.IsEmpty()) mac = addresses;
-
-  file.WriteCurrent(&RunRecord::mac, mac);
-  file.WriteCurrent(&RunRecord::rockeyInfo, m_strRockeyInfo);
-  file.WriteCurrent(&RunRecord::ver, m_pCurRunInfo->strVersion);
-  file.WriteCurrent(&RunRecord::softId, DecimalText(m_pCurRunInfo->nSoftId));
-  file.WriteCurrent(&RunRecord::areaId, DecimalText(m_pCurRunInfo->nAreaId));
-  if (isFirst) {
-    file.WriteCurrent(&RunRecord::startTime, now);
-    m_dwStartTick = std::min(GetTickCount(), kNoRecordYet - 1);
-  }
-  file.WriteCurrent(&RunRecord::endTime, isFirst ? CString(kNoEndTime) : now);
-  file.WriteCurrent(&RunRecord::runMode, kRunning);
+  const bool landed = CRunFile::Update(m_strRunIniPath, [&](CRunFile& file) {
+    if (isFirst) file.ArchiveCurrent();
+    const bool keepsMac = isFirst && addresses.IsEmpty();
+    file.WriteCurrent(&RunRecord::mac, keepsMac ? file.ReadCurrent(&RunRecord::mac) : addresses);
+    file.WriteCurrent(&RunRecord::rockeyInfo, m_strRockeyInfo);
+    file.WriteCurrent(&RunRecord::ver, m_pCurRunInfo->strVersion);
+    file.WriteCurrent(&RunRecord::softId, DecimalText(m_pCurRunInfo->nSoftId));
+    file.WriteCurrent(&RunRecord::areaId, DecimalText(m_pCurRunInfo->nAreaId));
+    // Every time, or our end could come to stand beside a second host's start.
+    file.WriteCurrent(&RunRecord::startTime, DecimalText(*m_startTime));
+    file.WriteCurrent(&RunRecord::endTime, beginsRun ? CString(kNoEndTime) : DecimalText(now));
+    file.WriteCurrent(&RunRecord::runMode, runMode);
+  });
+  if (isFirst && landed) m_dwStartTick = std::min(GetTickCount(), kNoRecordYet - 1);
   return true;
 }
 
@@ -137,5 +132,5 @@ void CNetCheckInfoCtrl::EndRun() {
     Sleep(kLockRetryMs);
     return GetTickCount() - begin < kFinalLockLimitMs;
   });
-  if (WriteRecord()) CRunFile(m_strRunIniPath).WriteCurrent(&RunRecord::runMode, kEnded);
+  WriteRecord(kEnded);
 }

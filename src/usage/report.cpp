@@ -21,8 +21,6 @@ namespace {
 constexpr uint32_t kLogTrace = 99;
 constexpr uint32_t kLogReportText = 1111;
 
-// From this many runs on the archive is given up, delivered or not, or on a machine that is never
-// online the file and the log would grow without end.
 constexpr size_t kArchiveLimit = 200;
 
 constexpr int kAesKeySize = 16;
@@ -53,17 +51,26 @@ CString Sign(const CString& time, const char* data, const CString& password) {
 
 }  // namespace
 
+// Runs leave the archive all together, at the first of three moments:
+//  - before anything is sent, when kArchiveLimit have gathered. Otherwise the file and the log
+//  would
+//    grow without end on a machine that is never online, or whose runs are never selected;
+//  - when the backup post has completed, without waiting for a signed request that may never end;
+//  - when all signed requests have completed.
 bool CNetCheckInfoCtrl::SendRunRecords() {
   const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
-  const CRunFile file(m_strRunIniPath);
-  const std::vector<RunRecord> runs = file.ReadArchive(m_stop);
-  const Json::Value records = SelectRuns(runs);
-  if (records.empty()) return true;
-  if (runs.size() >= kArchiveLimit) file.ResetArchive();
+  const std::optional<CRunFile> seen = CRunFile::Load(m_strRunIniPath);
+  if (!seen) return true;
+  const Json::Value records = SelectRuns(seen->ReadArchive(m_stop));
+  if (m_stop.IsSet()) return true;
+  const auto resetArchive = [&] {
+    CRunFile::Update(m_strRunIniPath, [&](CRunFile& file) { file.ResetArchive(*seen); });
+  };
 
-  // One copy that has arrived is enough, and counts at once: the other transfer may never end.
+  if (seen->ArchivedNumbers().size() >= kArchiveLimit) resetArchive();
+  if (records.empty()) return true;
   const bool backedUp = SendToBakServer(records);
-  if (backedUp) file.ResetArchive();
+  if (backedUp) resetArchive();
 
   const CString baseUrl = ServiceValue("SoftRunUrl", kSoftRunUrl);
   m_strSoftRunPwd = ServiceValue("SoftRunPWD", kSoftRunPWD);
@@ -74,7 +81,7 @@ bool CNetCheckInfoCtrl::SendRunRecords() {
   WriteLog(report.c_str(), kLogReportText);
 
   const bool sent = SendToOpenApi(baseUrl, appKey, data.get());
-  if (sent && !backedUp) file.ResetArchive();
+  if (sent) resetArchive();
   return backedUp || sent;
 }
 

@@ -5,8 +5,9 @@
 #include <set>
 
 #include "common/file_status.h"
-#include "common/ini.h"
+#include "common/no_throw.h"
 #include "common/strings.h"
+#include "common/whole_file.h"
 #include "platform/exit_guard.h"
 #include "platform/mfc/file.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr char kCurrentSection[] = "CurRun";
 constexpr char kArchiveSection[] = "RunRockeyInfo";
 constexpr char kCountKey[] = "RunCount";
+
+constexpr DWORD kRetryPauseMs = 5;
+constexpr DWORD kRetryLimitMs = 300;
 
 constexpr struct Key {
   const char* name;
@@ -32,38 +36,65 @@ CString NameOf(CRunFile::Field field) {
       ->name;
 }
 
+// Virus scanners, backups and other hosts take the file for moments. A missing file and a failure
+// that is thrown, such as a full disk, will not pass so soon.
+bool TryBriefly(const CString& path, const std::function<bool()>& attempt) {
+  const auto guardedAttempt = [&] {
+    const CExitGuard exitGuard;
+    return attempt();
+  };
+  return ResultOr(false, [&] {
+    for (const DWORD begin = GetTickCount(); !guardedAttempt(); Sleep(kRetryPauseMs)) {
+      if (!FileExists(path) || GetTickCount() - begin >= kRetryLimitMs) return false;
+    }
+    return true;
+  });
+}
+
 }  // namespace
 
-void CRunFile::Create() const {
-  if (FileExists(m_path)) return;
-  CFile().Open(m_path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+void CRunFile::Create(const CString& path) {
+  if (FileExists(path)) return;
+  CFile().Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+}
+
+std::optional<CRunFile> CRunFile::Load(const CString& path) {
+  std::optional<std::string> content;
+  TryBriefly(path,
+             [&] { return (content = ReadWholeFile(path, CFile::shareDenyWrite)).has_value(); });
+  return std::optional<CRunFile>(std::move(content));
+}
+
+bool CRunFile::Update(const CString& path, const std::function<void(CRunFile&)>& change) {
+  return TryBriefly(path, [&] {
+    return UpdateWholeFile(path, [&](std::string& content) {
+      CRunFile file(std::move(content));
+      change(file);
+      content = std::move(file.m_text.bytes);
+    });
+  });
 }
 
 CString CRunFile::ReadCurrent(Field field) const {
   CString value;
-  ReadIniString(kCurrentSection, NameOf(field), value, m_path);
+  ReadIniString(kCurrentSection, NameOf(field), value, m_text);
   return value;
 }
 
-void CRunFile::WriteCurrent(Field field, const CString& value) const {
-  WriteIniString(kCurrentSection, NameOf(field), value, m_path);
+void CRunFile::WriteCurrent(Field field, const CString& value) {
+  WriteIniString(kCurrentSection, NameOf(field), value, m_text);
 }
 
-void CRunFile::ArchiveCurrent(int& number) const {
-  RunRecord run;
-  if (!ReadIniString(kCurrentSection, NameOf(&RunRecord::mac), run.mac, m_path)) return;
-  for (const Key& key : kKeys) run.*key.field = ReadCurrent(key.field);
-  if (run.endTime == kNoEndTime) return;
+void CRunFile::ArchiveCurrent() {
+  CString mac;
+  if (!ReadIniString(kCurrentSection, NameOf(&RunRecord::mac), mac, m_text)) return;
+  if (ReadCurrent(&RunRecord::endTime) == kNoEndTime) return;
 
-  // The count comes last, so that an entry that was cut short is not covered by it.
-  if (number == 0) number = NextNumber();
-  const CString digits = DecimalText(number);
+  const CString number = DecimalText(NextNumber());
   for (const Key& key : kKeys) {
-    if (!WriteIniString(kArchiveSection, key.name + digits, run.*key.field, m_path)) return;
+    WriteIniString(kArchiveSection, key.name + number, ReadCurrent(key.field), m_text);
   }
-  WriteIniString(kArchiveSection, kCountKey, digits, m_path);
-  // If the process is killed before the new run stands, this one must not be archived again.
-  WriteCurrent(&RunRecord::endTime, kNoEndTime);
+  WriteIniString(kArchiveSection, kCountKey, number, m_text);
 }
 
 std::vector<RunRecord> CRunFile::ReadArchive(const CStopSignal& stop) const {
@@ -77,12 +108,11 @@ std::vector<RunRecord> CRunFile::ReadArchive(const CStopSignal& stop) const {
 
 // Goes by the keys that are there: a damaged count can cover two billion numbers.
 std::vector<int> CRunFile::ArchivedNumbers() const {
-  const CExitGuard exitGuard;
   const int count = ReadCount();
   if (count < 1) return {};
   const CString prefix = NameOf(&RunRecord::mac);
   std::set<int> numbers;
-  for (const CString& key : ReadIniKeys(kArchiveSection, m_path)) {
+  for (const CString& key : ReadIniKeys(kArchiveSection, m_text)) {
     if (key.Left(prefix.GetLength()).CompareNoCase(prefix) != 0) continue;
     const int number = ParseInt(key.Mid(prefix.GetLength()));
     if (number >= 1 && number <= count) numbers.insert(number);
@@ -91,25 +121,26 @@ std::vector<int> CRunFile::ArchivedNumbers() const {
 }
 
 std::optional<RunRecord> CRunFile::ReadArchived(int number) const {
-  const CExitGuard exitGuard;
   RunRecord run;
   const CString suffix = DecimalText(number);
   for (const Key& key : kKeys) {
-    if (!ReadIniString(kArchiveSection, key.name + suffix, run.*key.field, m_path)) {
+    if (!ReadIniString(kArchiveSection, key.name + suffix, run.*key.field, m_text)) {
       return std::nullopt;
     }
   }
   return run;
 }
 
-void CRunFile::ResetArchive() const {
-  const CExitGuard exitGuard;
-  WriteIniString(kArchiveSection, kCountKey, "0", m_path);
+void CRunFile::ResetArchive(const CRunFile& seen) {
+  const int count = ReadCount();
+  if (count == seen.ReadCount() && ReadArchived(count) == seen.ReadArchived(count)) {
+    WriteIniString(kArchiveSection, kCountKey, "0", m_text);
+  }
 }
 
 int CRunFile::ReadCount() const {
   CString count;
-  ReadIniString(kArchiveSection, kCountKey, count, m_path);
+  ReadIniString(kArchiveSection, kCountKey, count, m_text);
   return std::max(ParseInt(count), 0);
 }
 

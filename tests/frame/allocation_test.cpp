@@ -14,8 +14,10 @@ struct Shortage {
   bool struck = false;
 };
 thread_local Shortage* g_shortage = nullptr;
+thread_local size_t g_bytesAskedFor = 0;
 
 void* Allocate(size_t size) {
+  g_bytesAskedFor += size;
   if (Shortage* shortage = g_shortage) {
     if (shortage->left-- == 0 || (shortage->struck && shortage->lasts)) {
       shortage->struck = true;

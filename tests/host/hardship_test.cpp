@@ -4,20 +4,10 @@
 
 namespace {
 
-class Hardship : public Served {
- protected:
-  // Twenty archived runs, and an ended one that the next load archives.
-  void WriteRunFile() const {
-    std::string runs;
-    for (int number = 1; number <= 20; ++number) runs += ArchivedRun(number);
-    Archive("20", runs +
-                      "[CurRun]\r\nMac=M\r\nRockeyInfo=A,B,1\r\nVer=last\r\nSoftId=1\r\n"
-                      "AreaId=1\r\nStartTime=1\r\nEndTime=400000\r\nRunMode=0\r\n");
-  }
-};
+using Hardship = Served;
 
 TEST_F(Hardship, EightThreadsCallEveryExportWhileTheRecorderReports) {
-  WriteRunFile();
+  ArchiveWithEndedRun(20);
   Answer("<ServerTime>2011-01-03</ServerTime>");
   Configure(Url("/backup"), Url(), "UpdateNetUrl=" + Url());
   auto library = Load();
@@ -67,7 +57,7 @@ TEST_F(Hardship, EightThreadsCallEveryExportWhileTheRecorderReports) {
 TEST_F(Hardship, AHostKilledAtRandomMomentsLosesNoRun) {
   const std::string pause = kOnWindows ? "100000" : "4000";
   for (int round = 0; round < 30; ++round) {
-    WriteRunFile();
+    ArchiveWithEndedRun(20);
     const IniSection before = RunFile("RunRockeyInfo");
     ASSERT_EQ(RunHost("load register-only pause-up-to-us=" + pause + " kill"), kKilledStatus);
 
@@ -89,7 +79,7 @@ TEST_F(Hardship, AReadOnlyFolderLeavesTheHostRunning) {
 
 // A limit on the size of files makes the kernel refuse writes as a full disk does.
 TEST_F(Hardship, AFullDiskLeavesTheHostRunningAndTheRunsIntact) {
-  WriteRunFile();
+  ArchiveWithEndedRun(20);
   Write("error.log", std::string(2000, '-'));
   const std::string before = Read("rockeyInfo.ini");
   ASSERT_EQ(RunHost("load unload"), 0) << "Wine is up before the limit is set";

@@ -4,8 +4,6 @@ namespace {
 
 using HostedRecorder = Hosted;
 
-int64_t NowMs() { return std::chrono::system_clock::now().time_since_epoch() / 1ms; }
-
 TEST_F(HostedRecorder, ThreeLoadsArchiveTwoRuns) {
   IniSection expected = {{"RunCount", "2"}};
   for (const std::string n : {"1", "2", "3"}) {

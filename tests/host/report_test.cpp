@@ -1,3 +1,4 @@
+#include <numeric>
 #include <regex>
 
 #include "support/peer.h"
@@ -7,6 +8,9 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+constexpr char kEncodedCharacters[] =
+    "%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 std::string PercentDecoded(std::string text) {
   for (size_t at = 0; (at = text.find('%', at)) != text.npos; ++at) {
@@ -31,12 +35,16 @@ class HostedReport : public Served {
                        const std::string& appKey) {
     const std::regex form(
         R"(GET \S*/openapi\.do\?itype=106&time=(\d{14})&etype=1&dtype=2&appkey=)" + appKey +
-        "&data=([A-Za-z0-9%]+)&sign=([0-9a-f]{32})");
-    std::smatch query;
-    if (!std::regex_match(request.line, query, form)) return "unexpected: " + request.line;
-    const std::string data = PercentDecoded(query[2]);
-    m_time = query[1];
-    m_sign = query[3];
+        "&data=");
+    std::smatch head;
+    if (!std::regex_search(request.line, head, form)) return "unexpected: " + request.line;
+    // By hand, because a regular expression takes a stack frame for each character.
+    const std::string rest = head.suffix();
+    const size_t end = rest.find_first_not_of(kEncodedCharacters);
+    EXPECT_EQ(rest.substr(end, 6), "&sign=");
+    const std::string data = PercentDecoded(rest.substr(0, end));
+    m_time = head[1];
+    m_sign = rest.substr(end + 6);
     EXPECT_EQ(m_sign, peer::Md5Hex("106" + m_time + data + password));
     return peer::AesDecrypt(Unhex(password), peer::FromBase64(data));
   }
@@ -47,12 +55,13 @@ class HostedReport : public Served {
     EXPECT_NE(RunFile("CurRun")["EndTime"], "0");
   }
 
-  void ExpectPromptUnload(std::unique_ptr<Library> library) const {
-    const auto begin = std::chrono::steady_clock::now();
-    library.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
-    EXPECT_FALSE(IsLibraryLoaded());
-    ExpectRunKeptAndEnded();
+  // Makes a load's pass, and returns once it is over.
+  void Report() const {
+    const size_t before = Requests().size();
+    const auto library = Start();
+    EXPECT_TRUE(Eventually([&] { return Requests().size() > before; }));
+    library->Section_Begin();
+    library->Section_End();
   }
 
   std::string m_time, m_sign;
@@ -65,10 +74,8 @@ TEST_F(HostedReport, BothServicesGetTheRunsInTheirOwnForm) {
                                {"AreaId", "-8"}}) +
                    ArchivedRun(2, {{"RunMode", "1"}}));
   const std::string before = LocalTimeText("%Y%m%d%H%M%S");
-  const auto library = Start();
-  ASSERT_TRUE(Eventually([&] { return Requests().size() == 2; }));
-  library->Section_Begin();
-  library->Section_End();
+  Report();
+  ASSERT_EQ(Requests().size(), 2u);
 
   const std::string runs = R"([{"areaId":-8,"endTime":"301000","mac":"M","rockeyInfo":[)"
                            R"({"encryptDogCode":"錦","lockdogCode":"東","rockeyMode":1},)"
@@ -115,21 +122,20 @@ TEST_F(HostedReport, RunsOutliveAnOutageAndAreDeliveredOnce) {
 
 TEST_F(HostedReport, AnUnloadEndsASilentTransfer) {
   Configure(Url("/silent"), Url());
-  auto library = Start();
-  ASSERT_TRUE(Eventually([&] { return !Requests().empty(); }));
-  ExpectPromptUnload(std::move(library));
+  EXPECT_EQ(RunHost("load configure register await=service/request-1 unload-promptly"), 0);
+  ExpectRunKeptAndEnded();
   EXPECT_EQ(Requests().size(), 1u);
 }
 
+// The lookup ends after the unload, and must find nothing missing. Only the separate host shows
+// that: this program keeps libcurl loaded itself.
 TEST_F(HostedReport, AnUnloadEndsAStalledNameLookup) {
   Configure(Url("", "stalled.test"), Url());
-  auto library = Start();
-  AwaitFirstRecord(*library);
-  std::this_thread::sleep_for(4s);
-  ExpectPromptUnload(std::move(library));
+  EXPECT_EQ(RunHost("load configure register await-first-record sleep-ms=4000 unload-promptly "
+                    "sleep-ms=4000"),
+            0);
+  ExpectRunKeptAndEnded();
   EXPECT_THAT(Log(), testing::Contains("SendToBakServer ,99"));
-  // The lookup ends meanwhile, and must find nothing missing.
-  std::this_thread::sleep_for(4s);
 }
 
 TEST_F(HostedReport, AnExitDuringASilentTransferLosesNothing) {
@@ -142,6 +148,21 @@ TEST_F(HostedReport, TheCountIsResetAsSoonAsTheBackupHasArrived) {
   Configure(Url(), Url("/silent"));
   EXPECT_EQ(RunHost("load configure register await=service/request-2 kill"), kKilledStatus);
   EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+}
+
+TEST_F(HostedReport, AFullArchiveOfRunsThatAreNeverSelectedIsGivenUp) {
+  std::string runs;
+  for (int number = 1; number <= 200; ++number) {
+    runs += ArchivedRun(number, {{"EndTime", number % 2 ? "2000" : "error"}});
+  }
+  Archive("200", runs);
+  const auto library = Start();
+  EXPECT_TRUE(Eventually([&] {
+    library->Section_Begin();
+    const bool isReset = RunFile("RunRockeyInfo")["RunCount"] == "0";
+    library->Section_End();
+    return isReset;
+  }));
 }
 
 }  // namespace

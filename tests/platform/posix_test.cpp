@@ -1,4 +1,6 @@
 // What only the Linux build has to get right.
+#include <dlfcn.h>
+#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,9 @@
 namespace {
 
 using Posix = Hosted;
+
+// Runs once, in the thread's next conversion.
+thread_local const std::function<void()>* g_duringConversion = nullptr;
 
 TEST_F(Posix, TheLibraryExportsItsFunctionsAndNothingElse) {
   Shell("nm -D --defined-only libVeltrank.so | cut -d' ' -f3 | sort | xargs >symbols");
@@ -39,7 +44,7 @@ TEST_F(Posix, ConcurrentIniWritersLoseNoKey) {
   std::thread other(writeKeys, "a");
   writeKeys("b");
   other.join();
-  EXPECT_EQ(ReadIniKeys("S", Path("a.ini")).size(), 100u);
+  EXPECT_EQ(ReadIniKeys("S", {Read("a.ini")}).size(), 100u);
 }
 
 TEST_F(Posix, AnIniWriteKeepsLinkAndPermissions) {
@@ -57,19 +62,26 @@ TEST_F(Posix, AdaptersAreTheKernelsWithoutLoopback) {
   EXPECT_THAT(list, testing::Not(testing::StartsWith("00:00:00:00:00:00")));
 }
 
-TEST_F(Posix, AForkedChildUnloadsWithoutTheRecorder) {
-  auto library = Load();
-  library->RegUserInfo(1, 2, "1.0", 3);
-  AwaitFirstRecord(*library);
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(20);
-    library.reset();
-    _exit(0);
+TEST_F(Posix, TheRunFileKeepsItsOwnerAndItsLinks) {
+  const char* const arrangements[] = {
+      "touch rockeyInfo.ini; chmod 666 rockeyInfo.ini; chown 1234:5678 rockeyInfo.ini",
+      "touch real; ln -s real rockeyInfo.ini"};
+  for (const char* arrangement : arrangements) {
+    const std::string describe = "stat -c '%F %a %u:%g' rockeyInfo.ini | sed 's/ empty//'";
+    Shell("rm -f rockeyInfo.ini; "s + arrangement + "; " + describe + " >before");
+    EXPECT_EQ(RunHost("load register unload"), 0);
+    Shell(describe + " >after");
+    EXPECT_EQ(Read("after"), Read("before"));
+    EXPECT_EQ(RunFile("CurRun")["RunMode"], "0");
   }
-  int status = -1;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
+
+// Stands in for the C library's, in the loaded library too.
+extern "C" [[gnu::visibility("default")]] size_t iconv(iconv_t converter, char** in, size_t* inLeft,
+                                                       char** out, size_t* outLeft) {
+  static const auto real = reinterpret_cast<decltype(&iconv)>(dlsym(RTLD_NEXT, "iconv"));
+  if (g_duringConversion) (*std::exchange(g_duringConversion, nullptr))();
+  return real(converter, in, inLeft, out, outLeft);
+}

@@ -1,10 +1,25 @@
 // What only the DLL has to get right.
+#include <atomic>
+
 #include "common/text_size.h"
 #include "support/sandbox.h"
 
 namespace {
 
 using Windows = Hosted;
+
+// Runs `work` as a DllMain runs.
+void UnderTheLoadersLock(const std::function<void()>& work) {
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  const auto lock =
+      reinterpret_cast<LONG (*)(ULONG, ULONG*, ULONG_PTR*)>(FindSymbol(ntdll, "LdrLockLoaderLock"));
+  const auto unlock =
+      reinterpret_cast<LONG (*)(ULONG, ULONG_PTR)>(FindSymbol(ntdll, "LdrUnlockLoaderLock"));
+  ULONG_PTR cookie;
+  ASSERT_EQ(lock(0, nullptr, &cookie), 0);
+  work();
+  unlock(0, cookie);
+}
 
 TEST_F(Windows, TheCodePageIsTheChineseOne) { EXPECT_EQ(GetACP(), 936u); }
 
@@ -46,15 +61,7 @@ TEST_F(Windows, TextIsMeasuredOnARealDeviceContext) {
 
 // As when a plug-in uses the library from its own DllMain: the recorder never gets to begin.
 TEST_F(Windows, AWholeRunUnderTheLoadersLockDoesNotHang) {
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  const auto lock =
-      reinterpret_cast<LONG (*)(ULONG, ULONG*, ULONG_PTR*)>(FindSymbol(ntdll, "LdrLockLoaderLock"));
-  const auto unlock =
-      reinterpret_cast<LONG (*)(ULONG, ULONG_PTR)>(FindSymbol(ntdll, "LdrUnlockLoaderLock"));
-  ULONG_PTR cookie;
-  ASSERT_EQ(lock(0, nullptr, &cookie), 0);
-  Load()->RegUserInfo(1, 2, "1.0", 3);
-  unlock(0, cookie);
+  UnderTheLoadersLock([&] { Load()->RegUserInfo(1, 2, "1.0", 3); });
   EXPECT_FALSE(IsLibraryLoaded());
   EXPECT_EQ(RunFile("CurRun")["RunMode"], "0");
   // New threads, and the library, still work.

@@ -33,6 +33,12 @@ void Unload() {
   Require(!IsLibraryLoaded(), "the library is still loaded");
 }
 
+void UnloadPromptly() {
+  const auto begin = std::chrono::steady_clock::now();
+  Unload();
+  Require(std::chrono::steady_clock::now() - begin < 2s, "the unload took too long");
+}
+
 void Configure() { g_library->SetConfigInfoPath("./config.ini"); }
 
 void Register() {
@@ -134,6 +140,7 @@ using Argument = const std::string&;
 const std::map<std::string, std::function<void(Argument)>> kSteps = {
     {"load", [](Argument) { Load(); }},
     {"unload", [](Argument) { Unload(); }},
+    {"unload-promptly", [](Argument) { UnloadPromptly(); }},
     {"kill", [](Argument) { KillProcess(); }},
     {"register", [](Argument) { Register(); }},
     {"configure", [](Argument) { Configure(); }},

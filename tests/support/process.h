@@ -20,6 +20,9 @@ int CountThreads();
 int CountHandles();
 size_t HeapBytesInUse();
 
+// The file's mode, or on Windows its access list, which Wine derives from the mode.
+std::string RightsOf(const std::filesystem::path& file);
+
 // Ends the process as a crash would, with no unload. The shell sees kKilledStatus.
 void KillProcess();
 inline constexpr int kKilledStatus = 137;

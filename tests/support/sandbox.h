@@ -32,6 +32,8 @@ inline void PrintTo(const CString& text, std::ostream* out) {
 // Returns `utf8` in code page 936.
 inline std::string Ansi(const std::string& utf8) { return ChineseText(utf8.c_str()).GetString(); }
 
+inline int64_t NowMs() { return std::chrono::system_clock::now().time_since_epoch() / 1ms; }
+
 // The local time as strftime writes it.
 std::string LocalTimeText(const char* format);
 

@@ -1,5 +1,15 @@
 #include "support/served.h"
 
+std::vector<int> SoftIdsIn(const std::string& json) {
+  const std::string member = "\"softId\":";
+  std::vector<int> ids;
+  for (size_t at = 0; (at = json.find(member, at)) != json.npos;) {
+    at += member.size();
+    ids.push_back(std::atoi(json.c_str() + at));
+  }
+  return ids;
+}
+
 Served::Served() {
   Answer("ok");
   Shell("cd service; python3 '" SOURCE_DIR "/tests/support/service.py' </dev/null >log 2>&1 &");
@@ -46,4 +56,13 @@ std::string Served::ArchivedRun(int number, IniSection changes) {
 
 void Served::Archive(const std::string& count, const std::string& runs) const {
   Write("rockeyInfo.ini", "[RunRockeyInfo]\r\nRunCount=" + count + "\r\n" + runs);
+}
+
+void Served::ArchiveWithEndedRun(int count) const {
+  std::string runs;
+  for (int number = 1; number <= count; ++number) runs += ArchivedRun(number);
+  Archive(std::to_string(count),
+          runs +
+              "[CurRun]\r\nMac=M\r\nRockeyInfo=A,B,1\r\nVer=last\r\nSoftId=1\r\n"
+              "AreaId=1\r\nStartTime=1\r\nEndTime=400000\r\nRunMode=0\r\n");
 }

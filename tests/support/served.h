@@ -9,6 +9,9 @@ struct Request {
   std::string contentType, body;
 };
 
+// The soft ids in a report's JSON, in order. That of an ArchivedRun is its number.
+std::vector<int> SoftIdsIn(const std::string& json);
+
 class Served : public Hosted {
  protected:
   // Nothing listens there.
@@ -29,6 +32,9 @@ class Served : public Hosted {
   // of "error" stands for a missing key.
   static std::string ArchivedRun(int number, IniSection changes = {});
   void Archive(const std::string& count, const std::string& runs) const;
+
+  // Archives the runs 1 to `count`, and leaves an ended one of version "last" for the next load.
+  void ArchiveWithEndedRun(int count) const;
 
  private:
   std::string m_port;

@@ -1,9 +1,16 @@
 """A real HTTP server on loopback for one test, driven through files in the current folder.
 
 It writes its port to "port" and each request to "request-1", "request-2" and so on: the method and
-target, the content type, then the body. It answers with the file "answer". A target that holds
-"/status-404" gets that status, and one that holds "/silent" gets no answer at all. It also serves as
-a proxy that forwards nothing. It ends when the folder is removed.
+target, the content type, then the body. It answers with the file "answer", unless the target holds
+
+    /status-404  which gets that status;
+    /silent      which gets no answer at all;
+    /gated       which is answered once the file "gate-open" exists;
+    /endless     whose answer goes on with 16 MiB of blanks, and breaks off unfinished;
+    /twice       which is answered twice, and from then on has its connection closed.
+
+Like an ordinary web server it refuses a request line of more than 8 KB, which it does not write
+down. It also serves as a proxy that forwards nothing. It ends when the folder is removed.
 """
 
 import itertools
@@ -15,7 +22,9 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
 LONGEST_LIFE_SECONDS = 900
+LONGEST_REQUEST_LINE = 8192
 numbers = itertools.count(1)
+turns = itertools.count(1)
 
 
 def publish(name, content):
@@ -24,26 +33,30 @@ def publish(name, content):
 
 
 class Handler(BaseHTTPRequestHandler):
-    # The standard handler refuses a request line of more than 64 KB, and a long report has one.
-    def handle_one_request(self):
-        self.raw_requestline = self.rfile.readline()
-        if self.raw_requestline and self.parse_request():
-            self.answer()
-
     def answer(self):
+        if len(self.raw_requestline) > LONGEST_REQUEST_LINE:
+            return self.send_error(414)
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
         head = f"{self.command} {self.requestline.split()[1]}\n{self.headers.get('Content-Type', '')}\n"
         publish(f"request-{next(numbers)}", head.encode("latin-1") + body)
         if "/silent" in self.path:
             time.sleep(LONGEST_LIFE_SECONDS)
+        while "/gated" in self.path and not os.path.exists("gate-open"):
+            time.sleep(0.01)
+        if "/twice" in self.path and next(turns) > 2:
+            return
 
         status = re.search(r"/status-(\d+)", self.path)
         content = Path("answer").read_bytes()
         self.send_response(int(status[1]) if status else 200)
         self.send_header("Location", "/elsewhere")
-        self.send_header("Content-Length", str(len(content)))
+        if "/endless" in self.path:
+            content += b" " * (16 << 20)
+        self.send_header("Content-Length", str(len(content) + ("/endless" in self.path)))
         self.end_headers()
         self.wfile.write(content)
+
+    do_GET = do_POST = answer
 
     def log_message(self, *_):
         pass

@@ -11,17 +11,25 @@ DWORD AccessFor(UINT flags) {
   return flags & CFile::modeWrite ? GENERIC_WRITE : GENERIC_READ;
 }
 
+DWORD ShareFor(UINT flags) {
+  if (flags & CFile::shareDenyNone) return FILE_SHARE_READ | FILE_SHARE_WRITE;
+  return flags & CFile::shareDenyWrite ? FILE_SHARE_READ : 0;
+}
+
 DWORD DispositionFor(UINT flags) {
-  if (flags & CFile::modeCreateNew) return CREATE_NEW;
   if (!(flags & CFile::modeCreate)) return OPEN_EXISTING;
   return flags & CFile::modeNoTruncate ? OPEN_ALWAYS : CREATE_ALWAYS;
+}
+
+void Seek(HANDLE file, int64_t distance, DWORD origin) {
+  Require(SetFilePointerEx(file, {.QuadPart = distance}, nullptr, origin),
+          "cannot seek in the file");
 }
 
 }  // namespace
 
 BOOL CFile::Open(const char* path, UINT flags) {
-  const DWORD share = flags & shareDenyNone ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
-  m_handle = OwnFileHandle(CreateFileA(path, AccessFor(flags), share, nullptr,
+  m_handle = OwnFileHandle(CreateFileA(path, AccessFor(flags), ShareFor(flags), nullptr,
                                        DispositionFor(flags), FILE_ATTRIBUTE_NORMAL, nullptr));
   return m_handle != nullptr;
 }
@@ -38,14 +46,19 @@ void CFile::Write(const void* data, UINT size) {
           "cannot write the file");
 }
 
-void CFile::SeekToEnd() {
-  Require(SetFilePointerEx(m_handle.get(), {}, nullptr, FILE_END), "cannot seek in the file");
-}
+void CFile::SeekToBegin() { Seek(m_handle.get(), 0, FILE_BEGIN); }
+
+void CFile::SeekToEnd() { Seek(m_handle.get(), 0, FILE_END); }
 
 uint64_t CFile::GetLength() const {
   LARGE_INTEGER size = {};
   Require(GetFileSizeEx(m_handle.get(), &size), "cannot measure the file");
   return size.QuadPart;
+}
+
+void CFile::SetLength(int64_t length) {
+  Seek(m_handle.get(), length, FILE_BEGIN);
+  Require(SetEndOfFile(m_handle.get()), "cannot set the file's length");
 }
 
 BOOL CFile::GetStatus(const char* path, CFileStatus& status) {

@@ -21,6 +21,13 @@ struct stat Descriptor::Status() const {
   return status;
 }
 
+bool Descriptor::IsAt(const std::string& kernelPath) const {
+  const struct stat ours = Status();
+  struct stat named;
+  return stat(kernelPath.c_str(), &named) == 0 && named.st_dev == ours.st_dev &&
+         named.st_ino == ours.st_ino;
+}
+
 bool Descriptor::TryLock(int kind) {
   m_locked = flock(m_number, kind | LOCK_NB) == 0;
   // A file system without locks must not keep its files from being used.

@@ -20,6 +20,9 @@ class Descriptor : public HandleObject {
   // All zero when the file is not open.
   struct stat Status() const;
 
+  // Whether the path leads to this very file.
+  bool IsAt(const std::string& kernelPath) const;
+
   // Takes the advisory lock (LOCK_SH or LOCK_EX) until the file is closed. Returns false, without
   // waiting, when another holder is in the way.
   bool TryLock(int kind);

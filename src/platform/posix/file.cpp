@@ -35,12 +35,19 @@ bool CopyContent(Descriptor& from, Descriptor& to) {
 
 HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void*, DWORD disposition,
                    DWORD flags, HANDLE) {
-  auto file = std::make_unique<Descriptor>(ToKernelPath(path), OpenFlags(access, disposition));
+  const std::string kernelPath = ToKernelPath(path);
+  auto file = std::make_unique<Descriptor>(kernelPath, OpenFlags(access, disposition));
   if (!file->IsOpen()) return INVALID_HANDLE_VALUE;
   // The kernel lets a folder or a FIFO be opened for reading, which is of no use to a reader.
   const bool onlyReads = !(access & GENERIC_WRITE) && !(flags & FILE_FLAG_BACKUP_SEMANTICS);
   if (onlyReads && !S_ISREG(file->Status().st_mode)) return INVALID_HANDLE_VALUE;
-  if (access != 0 && !file->TryLock(share ? LOCK_SH : LOCK_EX)) return INVALID_HANDLE_VALUE;
+  const bool shares = share & (access & GENERIC_WRITE ? FILE_SHARE_WRITE : FILE_SHARE_READ);
+  if (access != 0 && !file->TryLock(shares ? LOCK_SH : LOCK_EX)) return INVALID_HANDLE_VALUE;
+  // The lock's last holder may have replaced the file since our open. Whoever reads in order to
+  // write back would undo that.
+  if (access == (GENERIC_READ | GENERIC_WRITE) && !file->IsAt(kernelPath)) {
+    return INVALID_HANDLE_VALUE;
+  }
   // Only now, with the lock held, may the old content go.
   if (disposition == CREATE_ALWAYS && ftruncate(file->Number(), 0) != 0) {
     return INVALID_HANDLE_VALUE;
@@ -61,8 +68,13 @@ BOOL WriteFile(HANDLE file, const void* data, DWORD size, DWORD* done, void*) {
 }
 
 BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER*, DWORD origin) {
-  static_assert(FILE_END == SEEK_END);
+  static_assert(FILE_BEGIN == SEEK_SET && FILE_END == SEEK_END);
   return lseek(ObjectOf<Descriptor>(file).Number(), distance.QuadPart, origin) >= 0;
+}
+
+BOOL SetEndOfFile(HANDLE file) {
+  const int number = ObjectOf<Descriptor>(file).Number();
+  return ftruncate(number, lseek(number, 0, SEEK_CUR)) == 0;
 }
 
 BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size) {

@@ -39,6 +39,7 @@ extern "C" {
 
 constexpr DWORD ERROR_SUCCESS = 0;
 constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_BUFFER_OVERFLOW = 111;
 constexpr DWORD ERROR_NO_DATA = 232;
@@ -106,6 +107,7 @@ constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+constexpr DWORD FILE_BEGIN = 0;
 constexpr DWORD FILE_END = 2;
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 constexpr DWORD MOVEFILE_COPY_ALLOWED = 2;
@@ -115,6 +117,7 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void*, DWORD dis
 BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* done, void*);
 BOOL WriteFile(HANDLE file, const void* data, DWORD size, DWORD* done, void*);
 BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER*, DWORD origin);
+BOOL SetEndOfFile(HANDLE file);
 BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size);
 BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
 DWORD GetFileAttributesA(const char* path);
@@ -134,7 +137,7 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* entry);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* entry);
 BOOL FindClose(HANDLE search);
 
-// INI files (profile.cpp). A null key lists the section's keys. A write needs an existing file.
+// INI files (profile.cpp). A write needs an existing file.
 
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* fallback,
                                char* out, DWORD room, const char* path);

@@ -40,6 +40,10 @@ size_t HeapBytesInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+std::string RightsOf(const std::filesystem::path& file) {
+  return std::to_string(static_cast<int>(std::filesystem::status(file).permissions()));
+}
+
 void KillProcess() { raise(SIGKILL); }
 
 int RunShell(const std::string& command) {

@@ -55,6 +55,13 @@ size_t HeapBytesInUse() {
   return bytes;
 }
 
+std::string RightsOf(const std::filesystem::path& file) {
+  std::string rights(1024, '\0');
+  DWORD size = 0;
+  GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, rights.data(), rights.size(), &size);
+  return rights.substr(0, size);
+}
+
 void KillProcess() { TerminateProcess(GetCurrentProcess(), kKilledStatus); }
 
 int RunShell(const std::string& command) {
