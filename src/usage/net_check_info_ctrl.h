@@ -3,6 +3,7 @@
 
 #include <json/forwards.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +32,14 @@ struct RecorderTiming {
 class CNetCheckInfoCtrl {
  public:
   explicit CNetCheckInfoCtrl(RecorderTiming timing = {}) : m_timing(timing) {}
-  // Stops the recorder, then writes the final record.
+  // Stops the recorder, then writes the final record if this process has registered the run.
   virtual ~CNetCheckInfoCtrl();
 
   // Keeps the two texts, without waiting for g_csGlobal.
   void SetSoftInfo(CString first, CString second);
 
-  // Replaces the current run's ids and version, and starts the recorder once in a load.
+  // Replaces the current run's ids and version, and starts the recorder once in a load. Loads
+  // system libraries and starts the thread without g_csGlobal.
   void StartRunRecord(int softId, int areaId, const CString& version);
 
   // Replaces the current run's key-use text.
@@ -80,6 +82,8 @@ class CNetCheckInfoCtrl {
   CString m_strRunIniPath;
   CString m_strSoftRunPwd;
 
+  // The process that registered last, or 0.
+  std::atomic<DWORD> m_registeredProcess = 0;
   // The adapters as they were at registration, for the first record.
   CString m_strFirstAddresses;
   // When the first record was first tried, which may be long before it lands.

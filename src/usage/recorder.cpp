@@ -1,6 +1,7 @@
 // The members of CNetCheckInfoCtrl that record runs.
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "common/lock.h"
 #include "common/module_path.h"
@@ -31,7 +32,8 @@ CString MacAddresses() {
 
 CNetCheckInfoCtrl::~CNetCheckInfoCtrl() {
   StopRecorder();
-  IgnoreExceptions([&] { EndRun(); });
+  // A forked child has inherited the run, and perhaps locks that nobody will leave.
+  if (m_registeredProcess == GetCurrentProcessId()) IgnoreExceptions([&] { EndRun(); });
 }
 
 void CNetCheckInfoCtrl::SetSoftInfo(CString first, CString second) {
@@ -40,19 +42,22 @@ void CNetCheckInfoCtrl::SetSoftInfo(CString first, CString second) {
   m_strSoftInfo2 = std::move(second);
 }
 
+// Whatever may wait for the loader's lock stays outside g_csGlobal, for which a DllMain on another
+// thread may be waiting.
 void CNetCheckInfoCtrl::StartRunRecord(int softId, int areaId, const CString& version) {
-  const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
-  m_pCurRunInfo = std::make_unique<CurRunInfo>(CurRunInfo{softId, areaId, version});
-  m_strRunIniPath = GetDllFolder() + "\\rockeyInfo.ini";
-  CRunFile::Create(m_strRunIniPath);
-
   // These are done on the host's thread. As first calls they load system libraries, which the
-  // recorder could not do during an unload, and no CExitGuard may cover them.
-  if (m_dwStartTick == kNoRecordYet) m_strFirstAddresses = MacAddresses();
+  // recorder could not do during an unload.
+  const CString addresses = m_registeredProcess ? CString() : MacAddresses();
   PrepareHttp();
-
-  if (g_bRunRecordThreadStarted) return;
-  g_bRunRecordThreadStarted = true;
+  {
+    const CQXTest_CRITICAL_SECTION guard(&g_csGlobal);
+    if (!m_pCurRunInfo) m_strFirstAddresses = addresses;
+    m_pCurRunInfo = std::make_unique<CurRunInfo>(CurRunInfo{softId, areaId, version});
+    m_registeredProcess = GetCurrentProcessId();
+    m_strRunIniPath = GetDllFolder() + "\\rockeyInfo.ini";
+    CRunFile::Create(m_strRunIniPath);
+    if (std::exchange(g_bRunRecordThreadStarted, true)) return;
+  }
   m_recorder.Start(RunRecordThreadProc, this);
 }
 

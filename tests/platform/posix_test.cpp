@@ -76,6 +76,33 @@ TEST_F(Posix, TheRunFileKeepsItsOwnerAndItsLinks) {
   }
 }
 
+TEST_F(Posix, AForkedChildEndsWithoutWritingOrWaiting) {
+  auto library = Load();
+  library->RegUserInfo(1, 2, "1.0", 3);
+  const IniSection run = AwaitFirstRecord(*library);
+  int status;
+  const std::function<void()> forkAndEnd = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(10);
+      library.reset();
+      _exit(0);
+    }
+    waitpid(child, &status, 0);
+  };
+  for (const bool converterIsTaken : {false, true}) {
+    status = -1;
+    if (converterIsTaken) {
+      g_duringConversion = &forkAndEnd;
+      library->SetConfigInfoPath("a line for the log in the Chinese folder");
+    } else {
+      forkAndEnd();
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(RunFile("CurRun"), run);
+  }
+}
+
 }  // namespace
 
 // Stands in for the C library's, in the loaded library too.

@@ -69,4 +69,33 @@ TEST_F(Windows, AWholeRunUnderTheLoadersLockDoesNotHang) {
   EXPECT_EQ(RunFile("CurRun")["Ver"], "2.0");
 }
 
+// A stand-in waits for the lock in the plug-in's place, so that a deadlock ends with the test's
+// patience. Both threads have to begin before the loader's lock is taken.
+TEST_F(Windows, APlugInsDllMainGetsTheLockDuringTheFirstRegistration) {
+  const auto library = Load();
+  std::atomic<int> begun = 0, turn = 0;
+  const auto at = [&](int step, std::function<void()> call) {
+    return std::jthread([&, step, call] {
+      ++begun;
+      while (turn < step) Sleep(1);
+      call();
+    });
+  };
+  std::atomic<bool> gotLock = false;
+  const std::jthread host = at(1, [&] { library->RegUserInfo(1, 2, "1.0", 3); });
+  const std::jthread standIn = at(2, [&] {
+    library->Section_Begin();
+    gotLock = true;
+    library->Section_End();
+  });
+  while (begun < 2) Sleep(1);
+  UnderTheLoadersLock([&] {
+    turn = 1;
+    Sleep(300);
+    turn = 2;
+    ASSERT_TRUE(Eventually([&] { return gotLock.load(); }));
+    library->SetConfigInfoPath("config.ini");
+  });
+}
+
 }  // namespace

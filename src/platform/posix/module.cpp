@@ -1,6 +1,7 @@
 // A module handle is the loader's link map, as dlopen returns it.
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -26,6 +27,8 @@ std::string KernelPathOf(HMODULE module) {
 }
 
 }  // namespace
+
+DWORD GetCurrentProcessId() { return getpid(); }
 
 DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD room) {
   const std::string path = FromKernelPath(KernelPathOf(module));

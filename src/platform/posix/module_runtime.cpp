@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <openssl/crypto.h>
+#include <unistd.h>
 
 #include "platform/posix/text.h"
 
 namespace {
+
+pid_t g_loadingProcess = 0;
 
 // libcurl's initialisation is never undone, and its name lookups can outlast a transfer.
 void KeepLibcurlLoaded() {
@@ -20,6 +23,7 @@ void KeepLibcurlLoaded() {
 }  // namespace
 
 CModuleRuntime::CModuleRuntime() {
+  g_loadingProcess = getpid();
   OpenConverters();
   KeepLibcurlLoaded();
   // An exit handler that libcrypto registered after this point would run before the recorder has
@@ -27,7 +31,10 @@ CModuleRuntime::CModuleRuntime() {
   OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
-CModuleRuntime::~CModuleRuntime() { CloseConverters(); }
+CModuleRuntime::~CModuleRuntime() {
+  // In a forked child a converter may be held by a thread that only the parent has.
+  if (getpid() == g_loadingProcess) CloseConverters();
+}
 
 HMODULE CurrentModule() {
   Dl_info symbol;

@@ -144,8 +144,9 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                 const char* path);
 
-// Modules (module.cpp).
+// The process and its modules (module.cpp).
 
+DWORD GetCurrentProcessId();
 DWORD GetModuleFileNameA(HMODULE module, char* out, DWORD room);
 
 // Network adapters (adapters.cpp).
