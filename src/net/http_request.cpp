@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 3000;
+constexpr size_t kAnswerLimit = 1 << 20;
 
 bool Conclude(CURLcode result, const std::string& answer, CString& response) {
   if (result != CURLE_OK) {
@@ -25,28 +26,37 @@ CString ParameterText(const CStringArray& names, const CStringArray& values) {
   return text;
 }
 
+bool Post(const CString& url, const std::string& body, CString& response, TransferLimits limits) {
+  std::string answer;
+  const CURLcode result = HttpPost(url.GetString(), body, &answer, kTimeoutSeconds, limits);
+  return Conclude(result, answer, response);
+}
+
+bool Get(const CString& url, const CString& query, CString& response, TransferLimits limits) {
+  std::string answer;
+  const CURLcode result =
+      HttpGet((url + "?" + query).GetString(), &answer, kTimeoutSeconds, limits);
+  return Conclude(result, answer, response);
+}
+
 }  // namespace
 
 bool SendHttpRequest(const CString& url, const std::string& body, CString& response,
                      const CStopSignal* stop) {
-  std::string answer;
-  const CURLcode result = HttpPost(url.GetString(), body, &answer, kTimeoutSeconds, stop);
-  return Conclude(result, answer, response);
+  return Post(url, body, response, {stop, kAnswerLimit});
 }
 
 int HttpGetQuery(const CString& url, const CString& query, CString& response,
                  const CStopSignal* stop) {
-  std::string answer;
-  const CURLcode result = HttpGet((url + "?" + query).GetString(), &answer, kTimeoutSeconds, stop);
-  return Conclude(result, answer, response);
+  return Get(url, query, response, {stop, kAnswerLimit});
 }
 
 int HttpPostWithParams(const CString& url, const CStringArray& names, const CStringArray& values,
                        CString& response) {
-  return SendHttpRequest(url, ParameterText(names, values).GetString(), response);
+  return Post(url, ParameterText(names, values).GetString(), response, {});
 }
 
 int HttpGetWithParams(const CString& url, const CStringArray& names, const CStringArray& values,
                       CString& response) {
-  return HttpGetQuery(url, ParameterText(names, values), response);
+  return Get(url, ParameterText(names, values), response, {});
 }

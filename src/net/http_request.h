@@ -10,7 +10,7 @@
 #include "common/stop_signal.h"
 #include "platform/mfc/array.h"
 
-// A POST of the body.
+// A POST of the body. It completes with the first mebibyte of a longer answer, as does the next.
 bool SendHttpRequest(const CString& url, const std::string& body, CString& response,
                      const CStopSignal* stop = nullptr);
 
@@ -18,8 +18,8 @@ bool SendHttpRequest(const CString& url, const std::string& body, CString& respo
 int HttpGetQuery(const CString& url, const CString& query, CString& response,
                  const CStopSignal* stop = nullptr);
 
-// The same with "name=value&name=value" as the body or query. With fewer values than names they
-// throw CInvalidArgException and send nothing.
+// The same with "name=value&name=value" as the body or query, and an answer of any length. With
+// fewer values than names they throw CInvalidArgException and send nothing.
 int HttpPostWithParams(const CString& url, const CStringArray& names, const CStringArray& values,
                        CString& response);
 int HttpGetWithParams(const CString& url, const CStringArray& names, const CStringArray& values,

@@ -1,5 +1,7 @@
 #include "net/http_transfer.h"
 
+#include <algorithm>
+
 #include "common/no_throw.h"
 #include "platform/native_file.h"
 #include "platform/network.h"
@@ -36,9 +38,22 @@ CURLcode PerformUntilStopped(CURL* handle, const CStopSignal& stop) {
   return curl_easy_perform(handle);
 }
 
+struct LimitedResponse {
+  // Taking less than it is offered makes libcurl end the transfer with its write error.
+  static size_t Write(char* data, size_t size, size_t count, void* self) {
+    const auto& [text, limit] = *static_cast<LimitedResponse*>(self);
+    const size_t taken =
+        WriteToStringCallback(data, 1, std::min(size * count, limit - text->size()), text);
+    return text->size() < limit ? taken : 0;
+  }
+
+  std::string* text;
+  size_t limit;
+};
+
 // A GET, or a POST when there is a body.
 CURLcode Transfer(const std::string& url, const char* body, const curl_slist* headers,
-                  std::string* response, int timeout, const CStopSignal* stop) {
+                  std::string* response, int timeout, TransferLimits limits) {
   const EasyHandle owner = NewTransfer(url.c_str());
   CURL* const handle = owner.get();
   if (!handle) return CURLE_FAILED_INIT;
@@ -48,9 +63,12 @@ CURLcode Transfer(const std::string& url, const char* body, const curl_slist* he
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body);
   }
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeout));
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteToStringCallback);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, response);
-  return stop ? PerformUntilStopped(handle, *stop) : curl_easy_perform(handle);
+  LimitedResponse limited = {response, limits.responseSize};
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, LimitedResponse::Write);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &limited);
+  const CURLcode result =
+      limits.stop ? PerformUntilStopped(handle, *limits.stop) : curl_easy_perform(handle);
+  return response->size() == limits.responseSize ? CURLE_OK : result;
 }
 
 int Download(const char* url, const char* path) {
@@ -82,13 +100,13 @@ void PrepareHttp() {
 }
 
 CURLcode HttpGet(const std::string& url, std::string* response, int timeout,
-                 const CStopSignal* stop) {
-  return Transfer(url, nullptr, nullptr, response, timeout, stop);
+                 TransferLimits limits) {
+  return Transfer(url, nullptr, nullptr, response, timeout, limits);
 }
 
 CURLcode HttpPost(const std::string& url, std::string body, std::string* response, int timeout,
-                  const CStopSignal* stop) {
-  return Transfer(url, body.c_str(), nullptr, response, timeout, stop);
+                  TransferLimits limits) {
+  return Transfer(url, body.c_str(), nullptr, response, timeout, limits);
 }
 
 CURLcode HttpPostJson(const std::string& url, std::string body, std::string* response,
@@ -96,7 +114,7 @@ CURLcode HttpPostJson(const std::string& url, std::string body, std::string* res
   const Owned<curl_slist, curl_slist_free_all> headers(
       curl_slist_append(nullptr, "content-type:application/json"));
   if (!headers) return CURLE_OUT_OF_MEMORY;
-  return Transfer(url, body.c_str(), headers.get(), response, timeout, nullptr);
+  return Transfer(url, body.c_str(), headers.get(), response, timeout, {});
 }
 
 int HttpDownloadFile(const char* url, const char* path) {

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <string>
 
 #include "common/stop_signal.h"
@@ -12,13 +13,20 @@
 // will run on a thread that may meet an unload.
 void PrepareHttp();
 
+// What ends a transfer before the server or the time-out does.
+struct TransferLimits {
+  // Setting it fails the transfer within about a second. Only one transfer at a time may have one.
+  const CStopSignal* stop = nullptr;
+  // The transfer counts as completed once the response has this size.
+  size_t responseSize = SIZE_MAX;
+};
+
 // Append the answer's body to `response`, whatever its status, and return libcurl's result. A body
-// is sent up to its first zero byte. `timeout` counts seconds. Setting `stop` ends the transfer
-// within about a second; only one transfer at a time may be given one.
+// is sent up to its first zero byte. `timeout` counts seconds.
 CURLcode HttpGet(const std::string& url, std::string* response, int timeout,
-                 const CStopSignal* stop = nullptr);
+                 TransferLimits limits = {});
 CURLcode HttpPost(const std::string& url, std::string body, std::string* response, int timeout,
-                  const CStopSignal* stop = nullptr);
+                  TransferLimits limits = {});
 CURLcode HttpPostJson(const std::string& url, std::string body, std::string* response, int timeout);
 
 // Returns 0, or -1 when the transfer fails, the status is 400 or more, or the file cannot be

@@ -1,5 +1,6 @@
 #include "net/server_date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -20,9 +21,12 @@ std::optional<int> ParseServerDate(const CString& answer) {
   if (opening < 0 || closing <= opening) return std::nullopt;
   const int start = opening + static_cast<int>(std::strlen(kOpeningTag));
 
-  CStringArray words, numbers;
-  SplitString(answer.Mid(start, closing - start), words, " ");
-  SplitString(words[0], numbers, "-");
+  const CString content = answer.Mid(start, closing - start);
+  const CString date = content.Left(static_cast<int>(std::strcspn(content, " ")));
+  // A piece costs far more memory than its separator. The third dash may close the date.
+  if (std::ranges::count(std::string_view(date), '-') > 3) return std::nullopt;
+  CStringArray numbers;
+  SplitString(date, numbers, "-");
   if (numbers.GetSize() != 3) return std::nullopt;
   const int year = ParseInt(numbers[0]), month = ParseInt(numbers[1]), day = ParseInt(numbers[2]);
   if (year < 1970 || year > 3000 || month < 1 || month > 12 || day < 1 || day > 31) {

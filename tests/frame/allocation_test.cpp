@@ -101,6 +101,17 @@ TEST_F(Allocation, TheServerDateGivesFour) {
   });
 }
 
+TEST_F(Allocation, ReadingTheDateTakesMemoryOfTheAnswersOrder) {
+  constexpr size_t kLength = 1'000'000;
+  for (const char separator : {' ', '-'}) {
+    Answer("<ServerTime>2011-01-03" + std::string(kLength, separator) + "</ServerTime>");
+    g_bytesAskedFor = 0;
+    int days;
+    EXPECT_EQ(GetServerTime(&days), separator == ' ' ? 0 : 5);
+    EXPECT_LT(g_bytesAskedFor, 10 * kLength);
+  }
+}
+
 }  // namespace
 
 void* operator new(size_t size) {

@@ -165,4 +165,14 @@ TEST_F(HostedReport, AFullArchiveOfRunsThatAreNeverSelectedIsGivenUp) {
   }));
 }
 
+TEST_F(HostedReport, AnEndlessAnswerEndsAfterItsFirstMebibyte) {
+  Configure(Url("/endless"), Url("/endless"));
+  Report();
+  const std::string kept = "ok" + std::string((1 << 20) - 2, ' ') + ",99";
+  const Texts log = Log();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_TRUE(log[1] == "SendToBakServer " + kept && log[5] == kept);
+  EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+}
+
 }  // namespace

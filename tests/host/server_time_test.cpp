@@ -56,4 +56,23 @@ TEST_F(ServerTime, AnUnreadableUrlContactsNobody) {
   EXPECT_THAT(Requests(), IsEmpty());
 }
 
+TEST_F(ServerTime, ReadsAnAnswerInUtf8) {
+  Configure("", "", "UpdateNetUrl=" + Url());
+  for (const char* answer : {"\xEF\xBB\xBF<ServerTime>2020-08-13</ServerTime>",
+                             "<ServerTime>2020-08-13 星期四</ServerTime>"}) {
+    Answer(answer);
+    EXPECT_EQ(Ask("configure"), "0 3512") << answer;
+  }
+}
+
+TEST_F(ServerTime, ReadsTheFirstMebibyteOfAnEndlessAnswer) {
+  Configure("", "", "UpdateNetUrl=" + Url("/endless"));
+  const std::string element = "<ServerTime>2020-08-13</ServerTime>";
+  const std::string filler((1 << 20) - element.size(), 'x');
+  Answer(filler + element);
+  EXPECT_EQ(Ask("configure"), "0 3512");
+  Answer(filler + "x" + element);
+  EXPECT_EQ(Ask("configure"), "5 -7");
+}
+
 }  // namespace

@@ -55,8 +55,10 @@ void CString::Format(const char* format, ...) {
 }
 
 size_t CString::NextCharacter(size_t position) const {
-  const BYTE first = m_text[position];
-  return position + (first >= 0x80 && IsDBCSLeadByte(first) ? 2 : 1);
+  // In none of the system code pages does a lower byte belong to the one before it.
+  constexpr BYTE kLowestSecondByte = 0x40;
+  const BYTE first = m_text[position], second = m_text[position + 1];
+  return position + (first >= 0x80 && second >= kLowestSecondByte && IsDBCSLeadByte(first) ? 2 : 1);
 }
 
 std::string CString::Lowered() const {
