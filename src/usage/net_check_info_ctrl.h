@@ -49,9 +49,9 @@ class CNetCheckInfoCtrl {
   // when the host has not registered a run.
   bool RecordRun();
 
-  // One report pass: sends the archived runs to both services, and takes them out of the archive as
-  // soon as one transfer has completed. Returns false when there were runs to send and neither
-  // transfer completed, or the password is unusable.
+  // One report pass: sends the archived runs to both services, and takes them out of the archive
+  // once either has them all. Returns false when there were runs to send and neither has, or the
+  // password is unusable.
   bool SendRunRecords();
 
   // Asks the recorder to stop and waits for it, never for g_csGlobal. For the unloading thread.
@@ -67,9 +67,14 @@ class CNetCheckInfoCtrl {
   bool WriteRecord(const char* runMode);
   void EndRun();
 
-  // Return whether the transfer completed.
+  // Return whether every transfer completed. The second sends as many runs to a request as fit, and
+  // stops at the first request that fails.
   bool SendToBakServer(const Json::Value& records);
-  bool SendToOpenApi(const CString& baseUrl, const CString& appKey, const char* data);
+  bool SendToOpenApi(const Json::Value& records, const CString& baseUrl, const CString& appKey);
+
+  // Returns nothing when the runs cannot be enciphered.
+  struct SignedRequest;
+  std::optional<SignedRequest> SignRequest(const Json::Value& runs, const CString& appKey) const;
 
   // Sets *out, released with delete[]. Returns false unless the password has 32 characters.
   static bool EncryptToBase64(const CString& password, const std::string& data, char** out);

@@ -12,7 +12,6 @@
 #include "crypto/md5.h"
 #include "crypto/url_encoding.h"
 #include "net/http_request.h"
-#include "platform/mfc/time.h"
 #include "usage/net_check_info_ctrl.h"
 #include "usage/report_json.h"
 
@@ -22,6 +21,9 @@ constexpr uint32_t kLogTrace = 99;
 constexpr uint32_t kLogReportText = 1111;
 
 constexpr size_t kArchiveLimit = 200;
+
+// For a signed request's path and query. Ordinary web servers refuse a request line over 8 KB.
+constexpr int kLongestTarget = 8000;
 
 constexpr int kAesKeySize = 16;
 
@@ -35,12 +37,17 @@ CString ServiceValue(const char* key, const char* fallback) {
   return ReadIniString(kServiceSection, key, value, GetConfigIniPath()) ? value : CString(fallback);
 }
 
-CString TimeText(const CTime& time) {
+// Not the C run-time's local time: on Windows it misreads a TZ such as "Asia/Shanghai".
+CString LocalTimeText() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
   CString text;
-  text.Format("%04d%02d%02d%02d%02d%02d", time.GetYear(), time.GetMonth(), time.GetDay(),
-              time.GetHour(), time.GetMinute(), time.GetSecond());
+  text.Format("%04d%02d%02d%02d%02d%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+              now.wSecond);
   return text;
 }
+
+bool IsUsable(const CString& password) { return password.GetLength() == 2 * kAesKeySize; }
 
 // The source holds the password, and is never logged.
 CString Sign(const CString& time, const char* data, const CString& password) {
@@ -49,7 +56,19 @@ CString Sign(const CString& time, const char* data, const CString& password) {
   return std::unique_ptr<char[]>(Md5Buffer(AsBytes(source), source.GetLength())).get();
 }
 
+// The length of what the request line holds of the URL and the query.
+int TargetLength(const CString& url, const CString& query) {
+  const int schemeEnd = url.Find("://");
+  const int path = url.Find("/", schemeEnd < 0 ? 0 : schemeEnd + 3);
+  return (url.Mid(path) + "?" + query).GetLength();
+}
+
 }  // namespace
+
+struct CNetCheckInfoCtrl::SignedRequest {
+  std::string report;
+  CString sign, query;
+};
 
 // Runs leave the archive all together, at the first of three moments:
 //  - before anything is sent, when kArchiveLimit have gathered. Otherwise the file and the log
@@ -75,12 +94,8 @@ bool CNetCheckInfoCtrl::SendRunRecords() {
   const CString baseUrl = ServiceValue("SoftRunUrl", kSoftRunUrl);
   m_strSoftRunPwd = ServiceValue("SoftRunPWD", kSoftRunPWD);
   const CString appKey = ServiceValue("SoftAppKey", kSoftAppKey);
-  const std::string report = JsonText(records);
-  std::unique_ptr<char[]> data;
-  if (!EncryptToBase64(m_strSoftRunPwd, report, OutPtr(data))) return false;
-  WriteLog(report.c_str(), kLogReportText);
-
-  const bool sent = SendToOpenApi(baseUrl, appKey, data.get());
+  if (!IsUsable(m_strSoftRunPwd)) return false;
+  const bool sent = SendToOpenApi(records, baseUrl, appKey);
   if (sent) resetArchive();
   return backedUp || sent;
 }
@@ -96,26 +111,50 @@ bool CNetCheckInfoCtrl::SendToBakServer(const Json::Value& records) {
   return completed;
 }
 
-bool CNetCheckInfoCtrl::SendToOpenApi(const CString& baseUrl, const CString& appKey,
-                                      const char* data) {
-  const CString time = TimeText(CTime::Now());
-  const CString sign = Sign(time, data, m_strSoftRunPwd);
-  WriteLog(sign, kLogTrace);
-  CString query;
-  query.Format("itype=%d&time=%s&etype=%d&dtype=%d&appkey=%s&data=%s&sign=%s", kInterfaceType,
-               time.GetString(), kEncryptionType, kDataType, appKey.GetString(),
-               UrlEncode(data).GetString(), sign.GetString());
+bool CNetCheckInfoCtrl::SendToOpenApi(const Json::Value& records, const CString& baseUrl,
+                                      const CString& appKey) {
+  const CString url = baseUrl + "/openapi.do";
+  for (Json::ArrayIndex next = 0; next < records.size();) {
+    // A request's length depends on its ciphertext, so the only way to know it is to make it.
+    Json::Value runs;
+    std::optional<SignedRequest> request;
+    for (; next < records.size(); ++next) {
+      runs.append(records[next]);
+      std::optional<SignedRequest> longer = SignRequest(runs, appKey);
+      if (!longer) return false;
+      if (request && TargetLength(url, longer->query) > kLongestTarget) break;
+      request = std::move(longer);
+    }
 
-  WriteLog(baseUrl, kLogTrace);
-  CString answer;
-  const bool completed = HttpGetQuery(baseUrl + "/openapi.do", query, answer, &m_stop);
-  WriteLog(answer, kLogTrace);
-  return completed;
+    WriteLog(request->report.c_str(), kLogReportText);
+    WriteLog(request->sign, kLogTrace);
+    WriteLog(baseUrl, kLogTrace);
+    CString answer;
+    const bool completed = HttpGetQuery(url, request->query, answer, &m_stop);
+    WriteLog(answer, kLogTrace);
+    if (!completed) return false;
+  }
+  return true;
+}
+
+auto CNetCheckInfoCtrl::SignRequest(const Json::Value& runs, const CString& appKey) const
+    -> std::optional<SignedRequest> {
+  SignedRequest request;
+  request.report = JsonText(runs);
+  std::unique_ptr<char[]> data;
+  if (!EncryptToBase64(m_strSoftRunPwd, request.report, OutPtr(data))) return std::nullopt;
+  const CString time = LocalTimeText();
+  request.sign = Sign(time, data.get(), m_strSoftRunPwd);
+  request.query.Format("itype=%d&time=%s&etype=%d&dtype=%d&appkey=%s&data=%s&sign=%s",
+                       kInterfaceType, time.GetString(), kEncryptionType, kDataType,
+                       appKey.GetString(), UrlEncode(data.get()).GetString(),
+                       request.sign.GetString());
+  return request;
 }
 
 bool CNetCheckInfoCtrl::EncryptToBase64(const CString& password, const std::string& data,
                                         char** out) {
-  if (password.GetLength() != 2 * kAesKeySize) return false;
+  if (!IsUsable(password)) return false;
   unsigned char key[kAesKeySize];
   for (int i = 0; i < kAesKeySize; ++i) key[i] = HexPairValue(password.GetString() + 2 * i);
   std::unique_ptr<unsigned char[]> cipher;

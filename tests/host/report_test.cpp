@@ -150,6 +150,52 @@ TEST_F(HostedReport, TheCountIsResetAsSoonAsTheBackupHasArrived) {
   EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
 }
 
+TEST_F(HostedReport, ABacklogArrivesInRequestsThatAnOrdinaryServerTakes) {
+  Configure(kDeadUrl, Url("/" + std::string(500, 'p')));
+  ArchiveWithEndedRun(199);
+  Report();
+
+  std::vector<int> arrived, expected(200, 1);
+  std::iota(expected.begin(), expected.end() - 1, 1);
+  Texts log = {Path("config.ini").GetString() + ",1"s, "SendHttpRequest Error:,7",
+               "SendToBakServer ,99"};
+  const std::vector<Request> requests = Requests();
+  for (const Request& request : requests) {
+    const size_t length = request.line.size() - std::strlen("GET ");
+    EXPECT_LE(length, 8000u);
+    EXPECT_TRUE(length > 7500 || &request == &requests.back()) << "there was room for another run";
+    const std::string report = Verified(request, kPassword, "APP");
+    EXPECT_THAT(report, testing::AllOf(StartsWith("[{"), testing::EndsWith("}]\n")));
+    for (const int id : SoftIdsIn(report)) arrived.push_back(id);
+    log.insert(log.end(), {report + ",1111", m_sign + ",99",
+                           Url("/" + std::string(500, 'p')) + ",99", "ok,99"});
+  }
+  EXPECT_EQ(arrived, expected);
+  EXPECT_TRUE(Log() == log);
+}
+
+TEST_F(HostedReport, ABacklogStaysWhenOneOfItsRequestsFails) {
+  Configure(kDeadUrl, Url("/twice"));
+  ArchiveWithEndedRun(149);
+  Report();
+  EXPECT_EQ(Requests().size(), 3u);
+  EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "150");
+}
+
+TEST_F(HostedReport, ARunThatIsTooLongGoesAlone) {
+  std::string entries;
+  for (int i = 0; i < 160; ++i) entries += "A,B,1|";
+  Archive("4", ArchivedRun(1) + ArchivedRun(2, {{"RockeyInfo", entries}}) + ArchivedRun(3) +
+                   ArchivedRun(4));
+  Configure(kDeadUrl, Url());
+  Report();
+  ASSERT_EQ(Requests().size(), 2u);
+  EXPECT_THAT(SoftIdsIn(Verified(Requests()[0], kPassword, "APP")), ElementsAre(1));
+  EXPECT_THAT(SoftIdsIn(Verified(Requests()[1], kPassword, "APP")), ElementsAre(3, 4));
+  EXPECT_THAT(Log(), testing::Contains(HasSubstr("Error code: 414")));
+  EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+}
+
 TEST_F(HostedReport, AFullArchiveOfRunsThatAreNeverSelectedIsGivenUp) {
   std::string runs;
   for (int number = 1; number <= 200; ++number) {
@@ -173,6 +219,17 @@ TEST_F(HostedReport, AnEndlessAnswerEndsAfterItsFirstMebibyte) {
   ASSERT_EQ(log.size(), 6u);
   EXPECT_TRUE(log[1] == "SendToBakServer " + kept && log[5] == kept);
   EXPECT_EQ(RunFile("RunRockeyInfo")["RunCount"], "0");
+}
+
+// The Windows C run-time takes this name of a zone for UTC.
+TEST_F(HostedReport, TheSignedTimeIsTheSystemsLocalTime) {
+  Configure(kDeadUrl, Url());
+  const std::string zone = "export TZ=Asia/Shanghai; ", now = "date +%Y%m%d%H%M%S >>times";
+  ASSERT_EQ(RunHost("load configure register await=service/request-1 lock", zone + now), 0);
+  Shell(zone + now);
+  Verified(Requests().at(0), kPassword, "APP");
+  EXPECT_LE(LinesOf(Read("times")).at(0), m_time);
+  EXPECT_LE(m_time, LinesOf(Read("times")).at(1));
 }
 
 }  // namespace

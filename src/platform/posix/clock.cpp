@@ -19,6 +19,14 @@ void GetSystemTimeAsFileTime(FILETIME* now) {
   *now = {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
+void GetLocalTime(SYSTEMTIME* now) {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local = {};
+  localtime_r(&seconds, &local);
+  *now = {WORD(local.tm_year + 1900), WORD(local.tm_mon + 1), WORD(local.tm_mday),
+          WORD(local.tm_hour),        WORD(local.tm_min),     WORD(local.tm_sec)};
+}
+
 __time64_t _time64(__time64_t*) { return std::time(nullptr); }
 
 int _localtime64_s(std::tm* local, const __time64_t* time) {

@@ -15,6 +15,7 @@
 using BOOL = int;
 using BOOLEAN = unsigned char;
 using BYTE = unsigned char;
+using WORD = uint16_t;
 using DWORD = uint32_t;
 using UINT = unsigned int;
 using LONG = int32_t;
@@ -69,11 +70,15 @@ DWORD WaitForSingleObject(HANDLE event, DWORD milliseconds);
 struct FILETIME {
   DWORD dwLowDateTime, dwHighDateTime;
 };
+struct SYSTEMTIME {
+  WORD wYear, wMonth, wDay, wHour, wMinute, wSecond;
+};
 using __time64_t = int64_t;
 
 void Sleep(DWORD milliseconds);
 DWORD GetTickCount();
 void GetSystemTimeAsFileTime(FILETIME* now);
+void GetLocalTime(SYSTEMTIME* now);
 __time64_t _time64(__time64_t*);
 int _localtime64_s(std::tm* local, const __time64_t* time);
 
