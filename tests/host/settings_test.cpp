@@ -42,6 +42,8 @@ TEST_F(Settings, AMalformedSettingIsNamed) {
       {"echo DateKeyWord=again >>settings.txt", "DateKeyWord"},
       {"cp private.pem public.pem", "public.pem"},
       {"cp public.pem private.pem", "private.pem"},
+      {"openssl pkcs8 -topk8 -passout pass: -in ../good/private.pem -out private.pem",
+       "private.pem"},
   };
   for (const auto& [fault, name] : faults) {
     Shell("rm -rf bad; cp -r good bad; cd bad; "s + fault);
