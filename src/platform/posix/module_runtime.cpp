@@ -26,8 +26,9 @@ CModuleRuntime::CModuleRuntime() {
   g_loadingProcess = getpid();
   OpenConverters();
   KeepLibcurlLoaded();
-  // An exit handler that libcrypto registered after this point would run before the recorder has
-  // been stopped, and pull the ground from under an HTTPS transfer.
+  // libcrypto's exit handler is not safe beside an HTTPS transfer. Registered after this point, it
+  // would run before the recorder has been stopped. Registered here, it would hang a child that was
+  // forked while the transfer held one of libcrypto's locks.
   OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
