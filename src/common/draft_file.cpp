@@ -1,5 +1,6 @@
 #include "common/draft_file.h"
 
+#include "common/file_status.h"
 #include "common/no_throw.h"
 #include "common/path.h"
 #include "common/strings.h"
@@ -25,6 +26,10 @@ bool CDraftFile::CreateAt(CString path) {
 }
 
 bool CDraftFile::Create() {
+  // A rename does not ask whether the file that it replaces may be written.
+  if (FileExists(m_target) && !CFile().Open(m_target, CFile::modeWrite | CFile::shareDenyNone)) {
+    return false;
+  }
   for (int number = 0; number < kNamesToTry; ++number) {
     if (CreateAt(SiblingPath(m_target, "~draft" + DecimalText(number)))) return true;
   }

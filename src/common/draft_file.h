@@ -11,9 +11,11 @@ class CDraftFile {
   CDraftFile(const CDraftFile&) = delete;
   ~CDraftFile();
 
-  // Create the draft with the target's rights and, where we may, its owner: at a path beside the
-  // target, or under any free name there. Return false when that cannot be done.
+  // Creates the draft at a path beside the target, with the target's rights and, where we may, its
+  // owner. Returns false when the path is taken or the folder cannot be written.
   bool CreateAt(CString path);
+
+  // The same under any free name. Refuses a target that is read-only.
   bool Create();
 
   // Whether a commit would change nothing about the target but its content.

@@ -51,6 +51,7 @@ bool CopyTree(const std::vector<FolderEntry>& entries, const CString& targetFold
     AfxMessageBox(ChineseText("源文件夹不存在"));
     return false;
   }
+  if (NamesAFileTwice(entries)) return false;
   CreateDirectoryA(targetFolder, nullptr);
   if (!FolderExists(targetFolder)) return false;
   entered.Add(SiblingPath(entries.front().path, "."));
@@ -92,6 +93,8 @@ int RenameFileWithPolicy(const CString& source, CString& target, int mode) {
 }
 
 int CopyFolder(const CString& pattern, const CString& targetFolder, int mode) {
-  const std::vector<FolderEntry> entries = FindEntries(pattern);
+  // Such a pattern finds only an entry that is never copied, or on Windows one with a wrong path.
+  const bool endsInDots = LastComponent(pattern) == "." || LastComponent(pattern) == "..";
+  const auto entries = endsInDots ? std::vector<FolderEntry>() : FindEntries(pattern);
   return !TargetIsInside(entries, targetFolder) && CopyTree(entries, targetFolder, mode, {});
 }

@@ -18,5 +18,6 @@ int RenameFileWithPolicy(const CString& source, CString& target, int mode);
 // below it, into the target folder, which is created. Returns 1 when everything was copied. A file
 // that fails ends the copy of its own folder; a subfolder that fails does not end that of its
 // parent. A target inside the tree is refused, and a link that leads back into it is a subfolder
-// that fails.
+// that fails. So is one whose names the code page cannot tell apart. A pattern that ends in "." or
+// ".." matches nothing.
 int CopyFolder(const CString& pattern, const CString& targetFolder, int mode);

@@ -1,5 +1,8 @@
 #include "common/file_list.h"
 
+#include <algorithm>
+
+#include "common/folder_set.h"
 #include "common/path.h"
 #include "platform/mfc/file_find.h"
 
@@ -11,6 +14,17 @@ std::vector<FolderEntry> FindEntries(const CString& pattern) {
     entries.push_back({finder.GetFileName(), finder.GetFilePath(), finder.IsDirectory()});
   }
   return entries;
+}
+
+bool NamesAFileTwice(std::vector<FolderEntry> entries) {
+  std::ranges::sort(entries, [](const FolderEntry& a, const FolderEntry& b) {
+    return a.name.CompareNoCase(b.name) < 0;
+  });
+  // Whether case tells two names apart is up to the file system.
+  const auto areOne = [](const FolderEntry& a, const FolderEntry& b) {
+    return a.name == b.name || (a.name.CompareNoCase(b.name) == 0 && IsSameFile(a.path, b.path));
+  };
+  return std::ranges::adjacent_find(entries, areOne) != entries.end();
 }
 
 int ListFiles(const CString& pattern, CStringArray& names) {

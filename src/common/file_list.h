@@ -15,6 +15,10 @@ struct FolderEntry {
 
 std::vector<FolderEntry> FindEntries(const CString& pattern);
 
+// Windows lists a character that the code page lacks as a similar one, "m².txt" as "m2.txt". When
+// that name is taken, one file is reached twice and the other not at all.
+bool NamesAFileTwice(std::vector<FolderEntry> entries);
+
 // Append the names, or the names without their last "." and what follows it. Return 1, whether or
 // not anything matched.
 int ListFiles(const CString& pattern, CStringArray& names);

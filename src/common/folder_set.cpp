@@ -8,10 +8,10 @@
 
 namespace {
 
-std::optional<std::array<DWORD, 3>> IdentityOf(const CString& folder) {
+std::optional<std::array<DWORD, 3>> IdentityOf(const CString& path) {
   const OwnedHandle handle =
-      OwnFileHandle(CreateFileA(folder, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      OwnFileHandle(CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
   if (!handle || !GetFileInformationByHandle(handle.get(), &info)) return std::nullopt;
   if (info.nFileIndexHigh == 0 && info.nFileIndexLow == 0) return std::nullopt;
@@ -19,6 +19,11 @@ std::optional<std::array<DWORD, 3>> IdentityOf(const CString& folder) {
 }
 
 }  // namespace
+
+bool IsSameFile(const CString& a, const CString& b) {
+  const auto identity = IdentityOf(a);
+  return identity && identity == IdentityOf(b);
+}
 
 CFolderSet CFolderSet::Above(const CString& folder) {
   CFolderSet folders;

@@ -8,6 +8,9 @@
 #include "platform/mfc/string.h"
 #include "platform/win32.h"
 
+// Returns false also when that cannot be told. Folders count as files.
+bool IsSameFile(const CString& a, const CString& b);
+
 // A folder that cannot be opened, or whose file system has no identities, is in no set.
 class CFolderSet {
  public:

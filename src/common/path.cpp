@@ -14,6 +14,8 @@ CString GetFileNameFromPath(const CString& path) { return path.Mid(path.ReverseF
 
 CString GetFolderFromPath(const CString& path) { return path.Left(path.ReverseFind('\\')); }
 
+CString LastComponent(const CString& path) { return path.Mid(LastSeparator(path) + 1); }
+
 CString SiblingPath(const CString& path, const CString& name) {
   return path.Left(LastSeparator(path) + 1) + name;
 }

@@ -9,6 +9,9 @@ CString GetFileNameFromPath(const CString& path);
 // Returns what precedes the last backslash, or the empty text when the path has none.
 CString GetFolderFromPath(const CString& path);
 
+// Returns the last component. Either slash separates.
+CString LastComponent(const CString& path);
+
 // Returns the path with `name` in place of its last component. Either slash separates.
 CString SiblingPath(const CString& path, const CString& name);
 

@@ -54,8 +54,20 @@ bool IsHarmless(const CString& component) {
   return std::strpbrk(component, ":?") == nullptr;
 }
 
-bool StaysInsideFolder(const CStringArray& components) {
+bool StaysInsideFolder(const CString& name) {
+  CStringArray components;
+  SplitString(name, components, "\\");
   return !components[0].IsEmpty() && std::all_of(components.begin(), components.end(), IsHarmless);
+}
+
+// Returns a name as the archive holds it in the library's form. Converting from the system code
+// page to itself turns a broken character, which might hide a slash, into "?".
+CString LibraryName(const char* stored, bool isUtf8) {
+  CString name = ConvertText(stored, isUtf8 ? CP_UTF8 : CP_ACP, CP_ACP);
+  // For a character that the code page lacks, Windows may put a similar one and no "?".
+  if (isUtf8 && ConvertText(name, CP_ACP, CP_UTF8) != stored) name += '?';
+  name.Replace('/', '\\');
+  return name;
 }
 
 // Creates the folder and those above it, as far as they are missing.
@@ -69,6 +81,12 @@ bool CreateFolders(const CString& folder) {
 }
 
 }  // namespace
+
+bool CZipArchive::IsExtractableFileName(const CString& entryName) {
+  const CString name = LibraryName(Utf8WithSlashes(entryName), true);
+  const CString fileName = GetFileNameFromPath(name);
+  return StaysInsideFolder(name) && !fileName.IsEmpty() && fileName != ".";
+}
 
 CZipArchive::CZipArchive(const CString& path, Mode mode)
     : m_path(path), m_archive(zip_open(Utf8WithSlashes(path), OpenFlags(mode), nullptr)) {
@@ -110,19 +128,14 @@ CString CZipArchive::GetEntryName(uint64_t index) const {
   const char* raw = zip_get_name(m_archive.get(), index, ZIP_FL_ENC_RAW);
   const char* strict = zip_get_name(m_archive.get(), index, ZIP_FL_ENC_STRICT);
   if (!raw || !strict) throw CZipException("cannot read an entry's name");
-  // libzip does not show the UTF-8 flag, but it converts the names that lack it. Converting from
-  // the system code page to itself turns a broken character, which might hide a slash, into "?".
+  // libzip does not show the UTF-8 flag, but it converts the names that lack it.
   const bool isUtf8 = std::strcmp(raw, strict) == 0 || IsUnflaggedUtf8(m_archive.get(), index, raw);
-  CString name = ConvertText(raw, isUtf8 ? CP_UTF8 : CP_ACP, CP_ACP);
-  name.Replace('/', '\\');
-  return name;
+  return LibraryName(raw, isUtf8);
 }
 
 bool CZipArchive::Extract(uint64_t index, const CString& folder) const {
   const CString name = GetEntryName(index);
-  CStringArray components;
-  SplitString(name, components, "\\");
-  if (!StaysInsideFolder(components)) return false;
+  if (!StaysInsideFolder(name)) return false;
 
   CString target = WithClosingBackslash(folder) + name;
   target.Replace('/', '\\');

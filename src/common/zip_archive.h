@@ -23,6 +23,9 @@ class CZipArchive {
   enum class Mode { kRead, kChange, kCreate };
   static constexpr int kDefaultLevel = 6;
 
+  // Whether Extract would write an entry of this name as a file.
+  static bool IsExtractableFileName(const CString& entryName);
+
   // Throws CZipException.
   CZipArchive(const CString& path, Mode mode);
 
@@ -37,7 +40,9 @@ class CZipArchive {
   CString GetEntryName(uint64_t index) const;
 
   // Writes the entry under the folder, with its path, and never as a link. Returns false, with no
-  // file written, when it is damaged, cannot be written or has a name that leads out of the folder.
+  // file written, when it is damaged, cannot be written, or has a name that leads out of the folder
+  // or that the code page cannot show. A file that it replaces must be writable, and keeps its
+  // rights.
   bool Extract(uint64_t index, const CString& folder) const;
 
  private:

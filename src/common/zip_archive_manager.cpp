@@ -16,14 +16,16 @@ constexpr int kFastestLevel = 1;
 bool AddTree(CZipArchive& archive, const CString& folder, const CString& prefix,
              CFolderSet entered) {
   if (!entered.Add(folder)) return true;
-  const std::vector<FolderEntry> entries = FindEntries(WithClosingBackslash(folder) + "*");
+  std::vector<FolderEntry> entries = FindEntries(WithClosingBackslash(folder) + "*");
   // A folder that can be read lists at least itself.
   if (entries.empty()) return false;
+  std::erase_if(entries, [](const FolderEntry& entry) {
+    return entry.isFolder ? entry.IsDots() : entry.name.Find(".") < 0;
+  });
+  if (NamesAFileTwice(entries)) return false;
   return std::all_of(entries.begin(), entries.end(), [&](const FolderEntry& entry) {
-    if (entry.IsDots()) return true;
-    if (entry.isFolder) return AddTree(archive, entry.path, prefix + entry.name + "\\", entered);
-    return entry.name.Find(".") < 0 ||
-           archive.AddFile(entry.path, prefix + entry.name, kFastestLevel);
+    return entry.isFolder ? AddTree(archive, entry.path, prefix + entry.name + "\\", entered)
+                          : archive.AddFile(entry.path, prefix + entry.name, kFastestLevel);
   });
 }
 
@@ -49,8 +51,9 @@ int CZipArchiveManager::AddFile(const char* archivePath, const char* filePath,
   if (append == 1 && FolderExists(archivePath)) return 0;
   CZipArchive archive(archivePath,
                       append ? CZipArchive::Mode::kChange : CZipArchive::Mode::kCreate);
-  const CString name = entryName && *entryName ? CString(entryName) : GetFileNameFromPath(filePath);
-  return archive.AddFile(filePath, name, CZipArchive::kDefaultLevel) && archive.Commit();
+  const CString name = entryName && *entryName ? CString(entryName) : LastComponent(filePath);
+  return CZipArchive::IsExtractableFileName(name) &&
+         archive.AddFile(filePath, name, CZipArchive::kDefaultLevel) && archive.Commit();
 }
 
 int CZipArchiveManager::ExtractListed(const char* archivePath, const char* targetFolder,

@@ -14,7 +14,8 @@ class CZipArchiveManager {
   int ZipFolder(const char* archivePath, const char* folder);
 
   // Adds the file to the existing archive, or to a new one when `append` is 0. An entry of the same
-  // name is replaced. Without a name the entry gets the file's.
+  // name is replaced. Without a name the entry gets the file's. A name that extraction would refuse
+  // fails.
   int AddFile(const char* archivePath, const char* filePath, const char* entryName, int append);
 
   // Extract entries with their paths, up to the first that fails. Return 0 also when the archive is

@@ -136,9 +136,19 @@ TEST_F(FolderCopy, EveryFailureShowsInTheResult) {
   EXPECT_FALSE(Exists("u/readme")) << "a file that fails ends its folder";
 
   EXPECT_EQ(CopyFolder(Path("s/empty/*.*"), Path("no/folder"), 1), 0);
-  EXPECT_THAT(MessageBoxesOf([&] { EXPECT_EQ(CopyFolder(Path("none/*.*"), Path("v"), 1), 0); }),
-              ElementsAre("源文件夹不存在"));
-  EXPECT_FALSE(Exists("v"));
+  for (const char* source : {"none/*.*", "s/.", "s/m/.."}) {
+    EXPECT_THAT(MessageBoxesOf([&] { EXPECT_EQ(CopyFolder(Path(source), Path("v"), 1), 0); }),
+                ElementsAre("源文件夹不存在"))
+        << source;
+    EXPECT_FALSE(Exists("v")) << source;
+  }
+}
+
+// Code page 936 lacks "²", which Windows turns into "2".
+TEST_F(FolderCopy, LookAlikeNamesFailInPlaceOfLosingAFile) {
+  Write("s/m/m2.txt", "plain");
+  Write("s/m/m².txt", "raised");
+  for (const int mode : {0, 2}) EXPECT_EQ(CopyFolder(Path("s/*.*"), Path("t"), mode), 0) << mode;
 }
 
 TEST_F(FolderCopy, ATargetInsideTheTreeIsRefused) {

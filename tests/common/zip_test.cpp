@@ -71,6 +71,16 @@ TEST_F(Zip, AddingAppendsOrBeginsAnew) {
   EXPECT_THAT(NamesIn("a.zip"), ElementsAre("three"));
 }
 
+TEST_F(Zip, AddingStoresNoNameThatExtractionRefuses) {
+  CString file = Path("data/a.txt");
+  file.Replace('\\', '/');
+  EXPECT_EQ(m_manager.AddFile(Path("a.zip"), file, "", 0), 1);
+  for (const char* name : {"/a", "\\a", "../a", "b/../../a", "C:a", "a?", "a\x81", "a/", "a/."}) {
+    EXPECT_EQ(m_manager.AddFile(Path("a.zip"), file, name, 1), 0) << name;
+  }
+  EXPECT_THAT(NamesIn("a.zip"), ElementsAre("a.txt"));
+}
+
 TEST_F(Zip, AFailureLeavesTheEarlierArchive) {
   Shell("zip -qr a.zip data; touch data/z.txt; chmod 0 data/z.txt; mkdir empty");
   const std::string before = Read("a.zip");
@@ -127,6 +137,32 @@ TEST_F(Zip, ANameThatLeadsOutOfTheTargetFails) {
     ArchiveWithName(name);
     EXPECT_EQ(ExtractAll(), 0) << name;
     EXPECT_FALSE(Exists("deep") || Exists("evil")) << name;
+  }
+}
+
+// Code page 936 lacks "²", which Windows turns into "2".
+TEST_F(Zip, LookAlikeNamesFailInPlaceOfLosingAFile) {
+  for (const std::string plain : {"m2.txt", "M2.txt"}) {
+    Shell("rm -rf alike deep a.zip");
+    Write("alike/" + plain, "plain");
+    Write("alike/m².txt", "raised");
+    EXPECT_EQ(m_manager.ZipFolder(Path("a.zip"), Path("alike")), 0) << plain;
+    Shell("cd alike; python3 -m zipfile -c ../a.zip " + plain + " m².txt");
+    EXPECT_EQ(ExtractAll(), 0) << plain;
+    EXPECT_EQ(Read("deep/out/" + plain), "plain");
+  }
+}
+
+TEST_F(Zip, ExtractionKeepsAFilesProtection) {
+  ArchiveWithName("n");
+  for (const std::string mode : {"600", "666", "444"}) {
+    Write("deep/out/n", "older");
+    Shell("chmod " + mode + " deep/out/n");
+    const std::string before = RightsOf(SystemPath("deep/out/n"));
+    const bool isWritable = mode != "444";
+    EXPECT_EQ(ExtractAll(), isWritable) << mode;
+    EXPECT_EQ(Read("deep/out/n"), isWritable ? "content" : "older");
+    EXPECT_EQ(RightsOf(SystemPath("deep/out/n")), before) << mode;
   }
 }
 

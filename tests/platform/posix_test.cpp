@@ -1,9 +1,12 @@
 // What only the Linux build has to get right.
 #include <dlfcn.h>
 #include <iconv.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/file_copy.h"
 #include "common/ini.h"
 #include "platform/mfc/file.h"
 #include "support/sandbox.h"
@@ -15,6 +18,8 @@ using Posix = Hosted;
 
 // Runs once, in the thread's next conversion.
 thread_local const std::function<void()>* g_duringConversion = nullptr;
+
+thread_local bool g_fileSystemHasLocks = true;
 
 TEST_F(Posix, TheLibraryExportsItsFunctionsAndNothingElse) {
   Shell("nm -D --defined-only libVeltrank.so | cut -d' ' -f3 | sort | xargs >symbols");
@@ -31,6 +36,18 @@ TEST_F(Posix, ShareModesHoldBetweenProcesses) {
   ASSERT_TRUE(file.Open(Path("error.log"), CFile::modeCreate | CFile::modeWrite));
   EXPECT_EQ(RunHost("load use"), 0);
   EXPECT_EQ(Read("error.log"), "");
+}
+
+TEST_F(Posix, ACopyOntoItselfLosesNothingWhereThereAreNoLocks) {
+  Write("a", "content");
+  Shell("ln a hard; ln -s a soft");
+  g_fileSystemHasLocks = false;
+  for (const std::string name : {"a", "hard", "soft", "other"}) {
+    CString target = Path(name);
+    EXPECT_EQ(CopyFileWithPolicy(Path("a"), target, 0), name == "other") << name;
+    EXPECT_EQ(Read("a"), "content");
+  }
+  g_fileSystemHasLocks = true;
 }
 
 TEST_F(Posix, ConcurrentIniWritersLoseNoKey) {
@@ -105,7 +122,14 @@ TEST_F(Posix, AForkedChildEndsWithoutWritingOrWaiting) {
 
 }  // namespace
 
-// Stands in for the C library's, in the loaded library too.
+// These stand in for the C library's, in the loaded library too.
+
+extern "C" [[gnu::visibility("default")]] int flock(int file, int operation) noexcept {
+  if (g_fileSystemHasLocks) return syscall(SYS_flock, file, operation);
+  errno = ENOLCK;
+  return -1;
+}
+
 extern "C" [[gnu::visibility("default")]] size_t iconv(iconv_t converter, char** in, size_t* inLeft,
                                                        char** out, size_t* outLeft) {
   static const auto real = reinterpret_cast<decltype(&iconv)>(dlsym(RTLD_NEXT, "iconv"));

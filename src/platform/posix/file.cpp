@@ -99,8 +99,8 @@ DWORD GetFileAttributesA(const char* path) {
 BOOL CopyFileA(const char* source, const char* target, BOOL failIfExists) {
   const OwnedHandle from = OwnFileHandle(
       CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-  if (!from) return FALSE;
-  // A copy onto itself, under whatever name, fails here on the source's own lock.
+  // A copy onto itself, under whatever name, would empty the file.
+  if (!from || ObjectOf<Descriptor>(from.get()).IsAt(ToKernelPath(target))) return FALSE;
   const OwnedHandle to = OwnFileHandle(CreateFileA(
       target, GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS, 0, nullptr));
   if (!to) return FALSE;
