@@ -1,5 +1,5 @@
 #include "fuzzer.h"
-#include "net/server_date.h"
+#include "net/server_date_parser.h"
 
 void Fuzz(const std::string& input) {
   constexpr int kFirstDayOf1970 = -14975, kLastDayOf3000 = 361589;

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "common/zip_archive_manager.h"
+#include "common/zip/zip_archive_manager.h"
 #include "fuzzer.h"
 
 namespace fs = std::filesystem;

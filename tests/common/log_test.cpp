@@ -1,6 +1,5 @@
 #include "common/log.h"
 
-#include "common/debug_output.h"
 #include "platform/mfc/file.h"
 #include "support/sandbox.h"
 
@@ -35,14 +34,6 @@ TEST_F(Logging, FolderAndNameCanBeSet) {
   SetLogFolder("");
   SetLogFileName("error.log");
   EXPECT_THAT(Read("sub/other.log"), testing::EndsWith("...there,1 \r\n"));
-}
-
-TEST(DebugOutput, TracesAreCutToFitTheirLineEnd) {
-  Texts output;
-  const Fake debugger(seam::OutputDebugStringA, [&](const char* text) { output.push_back(text); });
-  DebugTrace("%d and %s", 1, "two");
-  DebugTrace("%s", std::string(3000, 'x').c_str());
-  EXPECT_THAT(output, ElementsAre("1 and two\r\n", std::string(1997, 'x') + "\r\n"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/file_copy.h"
+#include "common/files/file_copy.h"
 #include "common/ini.h"
 #include "platform/mfc/file.h"
 #include "support/sandbox.h"

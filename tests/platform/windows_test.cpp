@@ -1,7 +1,7 @@
 // What only the DLL has to get right.
 #include <atomic>
 
-#include "common/text_size.h"
+#include "common/desktop/text_size.h"
 #include "support/sandbox.h"
 
 namespace {

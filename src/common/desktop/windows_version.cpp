@@ -1,4 +1,4 @@
-#include "common/windows_version.h"
+#include "common/desktop/windows_version.h"
 
 #include <optional>
 

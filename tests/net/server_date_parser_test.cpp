@@ -1,4 +1,4 @@
-#include "net/server_date.h"
+#include "net/server_date_parser.h"
 
 #include "support/sandbox.h"
 

@@ -1,4 +1,4 @@
-#include "common/folder_set.h"
+#include "common/files/folder_set.h"
 
 #include <optional>
 

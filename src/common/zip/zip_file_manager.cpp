@@ -1,9 +1,9 @@
-#include "common/zip_file_manager.h"
+#include "common/zip/zip_file_manager.h"
 
 #include "common/code_page.h"
 #include "common/log.h"
 #include "common/path.h"
-#include "common/zip_archive_manager.h"
+#include "common/zip/zip_archive_manager.h"
 #include "platform/mfc/app.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "common/file_list.h"
+#include "common/files/file_list.h"
 
 #include <algorithm>
 
-#include "common/folder_set.h"
+#include "common/files/folder_set.h"
 #include "common/path.h"
 #include "platform/mfc/file_find.h"
 

@@ -6,7 +6,7 @@
 #include "common/no_throw.h"
 #include "common/settings.h"
 #include "net/http_request.h"
-#include "net/server_date.h"
+#include "net/server_date_parser.h"
 #include "veltrank.h"
 
 namespace {

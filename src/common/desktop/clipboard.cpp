@@ -1,4 +1,4 @@
-#include "common/clipboard.h"
+#include "common/desktop/clipboard.h"
 
 #include <cstring>
 

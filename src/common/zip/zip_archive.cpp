@@ -1,4 +1,4 @@
-#include "common/zip_archive.h"
+#include "common/zip/zip_archive.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include "common/code_page.h"
 #include "common/draft_file.h"
 #include "common/file_status.h"
+#include "common/files/text_file.h"
 #include "common/path.h"
 #include "common/split.h"
-#include "common/text_file.h"
 
 namespace {
 

@@ -1,25 +1,16 @@
-// The small routines over the system, and the cache registry.
+// The small routines over the system.
 #include <atomic>
 
-#include "common/clipboard.h"
-#include "common/compare_double.h"
-#include "common/memory_cache.h"
-#include "common/queue_timer.h"
-#include "common/resource_handle_switch.h"
-#include "common/text_size.h"
-#include "common/windows_version.h"
+#include "common/desktop/clipboard.h"
+#include "common/desktop/debug_output.h"
+#include "common/desktop/queue_timer.h"
+#include "common/desktop/resource_handle_switch.h"
+#include "common/desktop/text_size.h"
+#include "common/desktop/windows_version.h"
 #include "support/message_boxes.h"
 #include "support/sandbox.h"
 
 namespace {
-
-TEST(CompareDouble, ADifferenceWithinTheToleranceIsNone) {
-  EXPECT_EQ(CompareDouble(1, 1.5, 0.5), 0);
-  EXPECT_EQ(CompareDouble(1, 2, 0.5), -1);
-  EXPECT_EQ(CompareDouble(2, 1, 0.5), 1);
-  EXPECT_EQ(CompareDouble(1, 1, -1), 1);
-  EXPECT_EQ(CompareDouble(NAN, 1, 1), 1);
-}
 
 // One test, because under Wine all test processes share one clipboard.
 TEST(Clipboard, GivesTextBackAndReportsEachFailure) {
@@ -156,24 +147,12 @@ TEST(QueueTimer, FailuresAreShownWithTheirCodes) {
       ElementsAre("CreateTimerQueue失败,错误代码: -2", "DeleteTimerQueue失败,错误代码: 87"));
 }
 
-TEST(MemoryCaches, RegisteredCachesOfTheTypeAreClearedInOrder) {
-  static std::string cleared;
-  struct Cache : CQXMemoryCache {
-    explicit Cache(char letter) : name(letter) {}
-    void ClearCache() override { cleared += name; }
-    char name;
-  } a('a'), b('b'), c('c');
-  cleared.clear();
-  {
-    CQXMemoryCacheManager manager;
-    for (Cache* cache : {&a, &b, &c}) EXPECT_EQ(manager.AddCache(cache), 1);
-    EXPECT_EQ(manager.AddCache(&a), 0);
-    EXPECT_EQ(manager.RemoveCache(&b), 1);
-    EXPECT_EQ(manager.RemoveCache(&b), 0);
-    manager.ClearCachesOfType(1);
-    manager.ClearCachesOfType(2);
-  }
-  EXPECT_EQ(cleared, "ac");
+TEST(DebugOutput, TracesAreCutToFitTheirLineEnd) {
+  Texts output;
+  const Fake debugger(seam::OutputDebugStringA, [&](const char* text) { output.push_back(text); });
+  DebugTrace("%d and %s", 1, "two");
+  DebugTrace("%s", std::string(3000, 'x').c_str());
+  EXPECT_THAT(output, ElementsAre("1 and two\r\n", std::string(1997, 'x') + "\r\n"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "common/debug_output.h"
+#include "common/desktop/debug_output.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "common/file_copy.h"
+#include "common/files/file_copy.h"
 
-#include "common/file_list.h"
+#include "common/files/file_list.h"
 #include "support/message_boxes.h"
 #include "support/sandbox.h"
 

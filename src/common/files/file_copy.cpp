@@ -1,11 +1,11 @@
-#include "common/file_copy.h"
+#include "common/files/file_copy.h"
 
 #include <algorithm>
 
 #include "common/code_page.h"
-#include "common/file_list.h"
 #include "common/file_status.h"
-#include "common/folder_set.h"
+#include "common/files/file_list.h"
+#include "common/files/folder_set.h"
 #include "common/path.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/file.h"

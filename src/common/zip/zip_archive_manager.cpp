@@ -1,12 +1,12 @@
-#include "common/zip_archive_manager.h"
+#include "common/zip/zip_archive_manager.h"
 
 #include <algorithm>
 
-#include "common/file_list.h"
 #include "common/file_status.h"
-#include "common/folder_set.h"
+#include "common/files/file_list.h"
+#include "common/files/folder_set.h"
 #include "common/path.h"
-#include "common/zip_archive.h"
+#include "common/zip/zip_archive.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/memory_cache.h"
+#include "common/misc/memory_cache.h"
 
 int CQXMemoryCacheManager::AddCache(CQXMemoryCache* cache) {
   if (IndexOf(cache) >= 0) return 0;

@@ -1,5 +1,5 @@
-#include "common/zip_archive_manager.h"
-#include "common/zip_file_manager.h"
+#include "common/zip/zip_archive_manager.h"
+#include "common/zip/zip_file_manager.h"
 #include "support/message_boxes.h"
 #include "support/sandbox.h"
 

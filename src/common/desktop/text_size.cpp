@@ -1,4 +1,4 @@
-#include "common/text_size.h"
+#include "common/desktop/text_size.h"
 
 int GetTextSize(CDC* dc, const CString& text, int* width, int* height) {
   SIZE extent;

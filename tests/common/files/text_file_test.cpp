@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "common/files/text_file.h"
 
 #include "platform/mfc/file.h"
 #include "support/sandbox.h"

@@ -1,4 +1,4 @@
-#include "common/queue_timer.h"
+#include "common/desktop/queue_timer.h"
 
 #include "common/code_page.h"
 #include "common/no_throw.h"
