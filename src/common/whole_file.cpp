@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "common/draft_file.h"
+#include "common/file_status.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ std::optional<std::string> OpenAndRead(CFile& file, const CString& path, UINT fl
 
 // A draft that nobody has open is a killed writer's. Returns false for one that is in use.
 bool ClearOldDraft(const CString& path) {
-  if (!CFile().Open(path, CFile::modeRead) && GetLastError() == ERROR_SHARING_VIOLATION)
+  if (!FileExists(path)) return true;
+  if (!CFile().Open(path, CFile::modeRead) && GetLastError() == ERROR_SHARING_VIOLATION) {
     return false;
+  }
   DeleteFileA(path);
   return true;
 }

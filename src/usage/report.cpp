@@ -71,9 +71,8 @@ struct CNetCheckInfoCtrl::SignedRequest {
 };
 
 // Runs leave the archive all together, at the first of three moments:
-//  - before anything is sent, when kArchiveLimit have gathered. Otherwise the file and the log
-//  would
-//    grow without end on a machine that is never online, or whose runs are never selected;
+//  - before anything is sent, when kArchiveLimit have gathered, or the file and the log would grow
+//    without end on a machine that is never online or whose runs are never selected;
 //  - when the backup post has completed, without waiting for a signed request that may never end;
 //  - when all signed requests have completed.
 bool CNetCheckInfoCtrl::SendRunRecords() {

@@ -19,10 +19,10 @@ class SharedRunFile : public Served {
                                      OPEN_EXISTING, 0, nullptr));
   }
 
-  // Takes the file for a millisecond after every pause, until the result is destroyed.
-  std::jthread KeepTaking(DWORD pauseMs) const {
-    return std::jthread([this, pauseMs](std::stop_token stop) {
-      for (; !stop.stop_requested(); Sleep(pauseMs)) {
+  // Takes the file for a millisecond in every twenty, until the result is destroyed.
+  std::jthread KeepTaking() const {
+    return std::jthread([this](std::stop_token stop) {
+      for (; !stop.stop_requested(); Sleep(19)) {
         if (const OwnedHandle file = Hold(0)) Sleep(1);
       }
     });
@@ -73,7 +73,7 @@ TEST_F(SharedRunFile, BriefOpensCostNoRecord) {
   for (int round = 0; round < 20 && !HasFailure(); ++round) {
     ArchiveWithEndedRun(50);
     {
-      const std::jthread scanner = KeepTaking(20);
+      const std::jthread scanner = KeepTaking();
       const auto library = Load();
       library->RegUserInfo(7, 8, "1.0", 3);
       Sleep(5 * round);
@@ -85,7 +85,7 @@ TEST_F(SharedRunFile, BriefOpensCostNoRecord) {
 TEST_F(SharedRunFile, BriefOpensCostTheReportNoRun) {
   Configure(Url(), kDeadUrl);
   {
-    const std::jthread scanner = KeepTaking(20);
+    const std::jthread scanner = KeepTaking();
     ASSERT_EQ(RunHost("load configure register await-log=Error:,7"), 0);
   }
   EXPECT_EQ(SoftIdsIn(Requests().at(0).body).size(), 51u);
@@ -127,6 +127,13 @@ TEST_F(SharedRunFile, ARunArchivedDuringAnotherHostsReportStays) {
   EXPECT_THAT(RunFile("RunRockeyInfo"),
               IsSupersetOf(IniSection{{"RunCount", "52"}, {"Ver52", "1.0"}}));
   library->Section_End();
+}
+
+TEST_F(SharedRunFile, AKilledHostsDraftIsClearedAway) {
+  Write("rockeyInfo.ini.draft", "[RunRockeyInfo]\r\nRunC");
+  EXPECT_EQ(RunHost("load register unload"), 0);
+  ExpectOneWholeRunAfterTheEarlierOne();
+  EXPECT_FALSE(Exists("rockeyInfo.ini.draft"));
 }
 
 TEST_F(SharedRunFile, KeepsItsRights) {

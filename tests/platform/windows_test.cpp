@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "common/desktop/text_size.h"
+#include "common/draft_file.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -96,6 +97,16 @@ TEST_F(Windows, APlugInsDllMainGetsTheLockDuringTheFirstRegistration) {
     ASSERT_TRUE(Eventually([&] { return gotLock.load(); }));
     library->SetConfigInfoPath("config.ini");
   });
+}
+
+// The second host is about to rename its draft, and for that has had to close the file.
+TEST_F(Windows, AnotherHostsOpenDraftKeepsARecordOut) {
+  Write("rockeyInfo.ini", "");
+  CDraftFile draft(Path("rockeyInfo.ini"));
+  ASSERT_TRUE(draft.CreateAt(Path("rockeyInfo.ini.draft")));
+  Load()->RegUserInfo(1, 2, "1.0", 3);
+  EXPECT_EQ(Read("rockeyInfo.ini"), "");
+  EXPECT_TRUE(draft.Commit());
 }
 
 }  // namespace
