@@ -4,6 +4,9 @@
  * No function needs an earlier call, any thread may call any of them, and none throws. Texts are in
  * the system code page (936 on Linux); a null text is the empty text. The library copies what it
  * keeps. Unload it, or end the process, at any moment when no call is running.
+ *
+ * "The lock" is the one of Section_Begin. On Windows, the first RegUserInfo and GetServerTime start
+ * Windows Sockets and load system libraries, so they are not for a DllMain.
  */
 #ifndef VELTRANK_H
 #define VELTRANK_H
@@ -49,7 +52,8 @@ VELTRANK_API int SetMainHwnd(int window);
 /*
  * Starts recording this run in "rockeyInfo.ini" beside the library: at once, every five minutes and
  * at unload. Three seconds after the first record, earlier runs are reported, so call
- * SetConfigInfoPath first. Another call changes the ids and the version of the same run.
+ * SetConfigInfoPath first. Another call changes the ids and the version of the same run. The first
+ * call is not for a DllMain, nor for a thread that holds the lock while a DllMain may ask for it.
  *
  * The version is the first `versionLength` bytes at `version`, or those before a zero byte among
  * them. Waits for the lock. Ordinal 16.
@@ -67,7 +71,10 @@ VELTRANK_API int SetUseRockeyInfo(const char* text);
 
 /*
  * Asks the server that "UpdateNetUrl" of the configuration names, or the build's default while no
- * configuration file is named. Blocks for up to 3000 seconds. Ordinal 15. Returns
+ * configuration file is named. Blocks for up to 3000 seconds, and reads the first MiB of the
+ * answer. Not for a DllMain. Ordinal 15.
+ *
+ * Returns
  *   VELTRANK_OK              and sets `*days` to the days from 2011-01-01 to the server's date;
  *   VELTRANK_REQUEST_FAILED  when no answer came or the configuration lacks the key;
  *   VELTRANK_NO_DATE         when the answer holds no date of the years 1970 to 3000.
@@ -78,8 +85,8 @@ VELTRANK_API int GetServerTime(int* days);
 
 /*
  * Take and leave the lock. Its holder may take it again, and leaves it once for each time. Records
- * and reports wait while the host holds it. A report holds it across two requests, each of which
- * may take 3000 seconds when a server does not answer. Ordinals 21 and 22.
+ * and reports wait while the host holds it. A report holds it across all its requests, each of
+ * which may take 3000 seconds when a server does not answer. Ordinals 21 and 22.
  */
 VELTRANK_API int Section_Begin(void);
 VELTRANK_API int Section_End(void);
@@ -97,9 +104,11 @@ VELTRANK_API int Section_End(void);
  *     16 * ceil(4 * ceil(k * max(1, ceil(inLen / (k - 11))) / 3) / 16)
  * bytes; 2 * inLen + 2 * k always suffice.
  *
- * Each RSA block prints a line on standard output. Return VELTRANK_OK with `*outLen` set, or
- * VELTRANK_CODEC_FAILED with `out` and `*outLen` untouched. The encode cannot tell a wrong date
- * key.
+ * Each RSA block prints a line on standard output. The encode cannot tell a wrong date key.
+ *
+ * Both return
+ *   VELTRANK_OK            and set `*outLen` to the bytes written;
+ *   VELTRANK_CODEC_FAILED  with `out` and `*outLen` untouched.
  */
 VELTRANK_API int DoQXWebEncode(const unsigned char* in, unsigned int inLen, unsigned char* out,
                                unsigned int* outLen);
@@ -110,18 +119,24 @@ VELTRANK_API int DoQXWebDecode(const unsigned char* in, unsigned int inLen, unsi
 
 /*
  * Packs `inLen` bytes (fewer than 2^31) into one gzip member. `*outLen` holds the capacity of
- * `out`; inLen + inLen / 1000 + 32 bytes always suffice. Ordinal 25. Returns VELTRANK_OK and sets
- * `*outLen` to the member's length; a positive count      of input bytes not yet taken in when
- * `out` became full; VELTRANK_GZIP_FAILED  for null or empty input, or when `out` became full after
- * that.
+ * `out`; inLen + inLen / 1000 + 32 bytes always suffice. Ordinal 25.
+ *
+ * Returns
+ *   VELTRANK_OK           and sets `*outLen` to the member's length;
+ *   a positive number     when `out` is too small: the count of input bytes not yet taken in;
+ *   VELTRANK_GZIP_FAILED  for null or empty input, or when `out` proves too small only after all
+ *                         input has been taken in.
  */
 VELTRANK_API int gzipcompress(const unsigned char* in, unsigned int inLen, unsigned char* out,
                               unsigned int* outLen);
 
 /*
- * Unpacks the first gzip member of `in`. `*outLen` holds the capacity of `out`. Ordinal 26. Returns
- *   VELTRANK_OK           and sets `*outLen` to the bytes written, which is 0 for empty input. When
- *                         that equals the capacity, there may have been more;
+ * Unpacks the first gzip member of `in`. `*outLen` holds the capacity of `out`. Give it one byte
+ * more than the data need, and take a full buffer for a failure: at exact capacity, longer or
+ * damaged data can pass for complete. Ordinal 26.
+ *
+ * Returns
+ *   VELTRANK_OK           and sets `*outLen` to the bytes written, which is 0 for empty input;
  *   VELTRANK_GZIP_FAILED  for data that are not gzip, damaged or cut short.
  */
 VELTRANK_API int gzipdecompress(const unsigned char* in, unsigned int inLen, unsigned char* out,
