@@ -1,7 +1,5 @@
 #include "common/ini.h"
 
-#include <algorithm>
-
 #include "common/file_status.h"
 #include "platform/ini_text.h"
 
@@ -10,12 +8,10 @@ namespace {
 constexpr char kMissingValue[] = "error";
 constexpr DWORD kValueBufferSize = 1000;
 
-// By bytes, not by characters: a line end after a stray lead byte ends the line all the same.
-std::string OnOneLine(const CString& value) {
-  std::string line = value.GetString();
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return line;
+CString OnOneLine(CString value) {
+  value.Replace('\r', ' ');
+  value.Replace('\n', ' ');
+  return value;
 }
 
 }  // namespace
@@ -31,8 +27,7 @@ BOOL ReadIniString(const CString& section, const CString& key, CString& value,
 
 BOOL WriteIniString(const CString& section, const CString& key, const CString& value,
                     const CString& path) {
-  return FileExists(path) &&
-         WritePrivateProfileStringA(section, key, OnOneLine(value).c_str(), path);
+  return FileExists(path) && WritePrivateProfileStringA(section, key, OnOneLine(value), path);
 }
 
 BOOL ReadIniString(const CString& section, const CString& key, CString& value,
@@ -44,7 +39,8 @@ BOOL ReadIniString(const CString& section, const CString& key, CString& value,
 
 void WriteIniString(const CString& section, const CString& key, const CString& value,
                     IniText& text) {
-  text.bytes = WithIniValue(text.bytes, section.GetString(), key.GetString(), OnOneLine(value));
+  text.bytes =
+      WithIniValue(text.bytes, section.GetString(), key.GetString(), OnOneLine(value).GetString());
 }
 
 std::vector<CString> ReadIniKeys(const CString& section, const IniText& text) {
